@@ -79,6 +79,14 @@ Sheet::Sheet(std::filesystem::path path) : path_(std::move(path)) {
     }
 }
 
+std::vector<std::filesystem::path> Sheet::parts() const {
+    std::vector<std::filesystem::path> files;
+    for (const pugi::xml_node include : document_.document_element().children("xi:include")) {
+        files.push_back(path_.parent_path() / include.attribute("href").value());
+    }
+    return files;
+}
+
 // The whole sheet becomes definitions, so a picture may still <use> any part of any other.
 std::string Sheet::isolate(const Picture& picture) const {
     pugi::xml_document alone;

@@ -23,6 +23,9 @@ public:
 
     const std::vector<Picture>& pictures() const { return pictures_; }
 
+    /// The files of shared parts that it includes.
+    std::vector<std::filesystem::path> parts() const;
+
     /// Draws one picture alone, untouched by the groups around it, and saves it under the folder.
     void save(const Picture& picture, const std::filesystem::path& folder) const;
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+/// The system font of the game's few labels.
+inline constexpr const char* kLabelFont = "Arial Rounded MT Bold";
+
+/// Makes a language the current one, in this run and in later ones.
+void chooseLanguage(int language);
+/// Copies the stored choice into LanguageID. False if no language was ever chosen.
+bool restoreLanguage();
+
+/// An English text in the current language; the text itself if the table cannot say. It stays valid for the run.
+const char* YorbMultiLanguageString(std::string key);

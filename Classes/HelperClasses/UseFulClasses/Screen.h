@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Classes/HelperClasses/UseFulClasses/Staging.h"
+
+/// A layer that hears every touch without keeping it from others, and the back key once it has asked for that.
+class TouchLayer : public Layer {
+public:
+    TouchReply onTouchBegan(const Touch& touch) final;
+    void onTouchMoved(const Touch& touch) final;
+    void onTouchEnded(const Touch& touch) final;
+    void onKeyReleased(int key) final;
+
+protected:
+    // Each finds the finger in touchPoint.
+    virtual void touchBegan() {}
+    virtual void touchMoved() {}
+    virtual void touchEnded() {}
+    virtual void backKey() {}
+
+    /// From now on the back key reaches backKey().
+    virtual void EnabledKeyBack() { hearsBackKey = true; }
+    /// Is the finger in the box of this child (or of a child of an unmoved layer)?
+    bool touches(const Node& child) const { return child.contains(touchPoint); }
+
+    Point touchPoint;  ///< In this layer's own space.
+
+private:
+    bool hearsBackKey = false;
+};
+
+/// One whole screen of the game.
+class Screen : public TouchLayer {
+protected:
+    Screen() { forgetPopups(); }
+
+    /// Adds the background, and takes up the wide-screen layout: the layer is squeezed and the background widened.
+    Sprite* createBackground(const std::string& picture);
+
+    // The application has one input switch: what a screen leaves off stays off until a later one switches it on.
+    void TouchOn() { stage().setInputEnabled(true); }
+    void TouchOff() { stage().setInputEnabled(false); }
+};

@@ -1,0 +1,67 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/storage/Files.h"
+
+namespace engine {
+namespace {
+
+Engine* current = nullptr;
+
+}  // namespace
+
+Stage& stage() { return current->stage_; }
+Audio& audio() { return current->platform_.audio; }
+TextureCache& textures() { return current->textures_; }
+ShaderCache& shaders() { return current->shaders_; }
+Settings& settings() { return current->settings_; }
+Host& host() { return current->platform_.host; }
+std::filesystem::path assetPath(const std::string& name) { return current->platform_.assetFolder / name; }
+std::filesystem::path writablePath(const std::string& name) { return current->platform_.writableFolder / name; }
+
+Engine::Engine(Application& application, Platform platform)
+    : application_(application), platform_(std::move(platform)), settings_(platform_.writableFolder / "settings.json") {
+    current = this;
+    if (!application_.start()) logProblem("The game did not start");
+    stage_.step();
+}
+
+Engine::~Engine() {
+    settings_.flush();
+    current = nullptr;
+}
+
+bool Engine::running() { return current != nullptr; }
+
+bool Engine::catchUp(FrameClock::Time now) {
+    const int frames = stage_.paused() ? 0 : clock_.framesDue(now);
+    for (int frame = 0; frame < frames; ++frame) stage_.step();
+    return frames > 0;
+}
+
+void Engine::draw() const {
+    Renderer renderer(stage_.designSize());
+    if (const Scene* scene = stage_.runningScene()) scene->render(renderer);
+    renderer.finishOnWindow(platform_.windowPixels);
+}
+
+void Engine::touch(TouchPhase phase, int finger, Point pixel) {
+    const Size window = platform_.windowPixels;
+    const Size design = stage_.designSize();
+    const Point location{pixel.x * design.width / window.width,
+                         design.height - pixel.y * design.height / window.height};
+    stage_.touch(phase, {finger, location});
+}
+
+void Engine::enterBackground() {
+    application_.enterBackground();
+    settings_.flush();
+}
+
+void Engine::enterForeground() {
+    clock_.restart();
+    application_.enterForeground();
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Application.h"
+#include "engine/core/FrameClock.h"
+#include "engine/core/Host.h"
+#include "engine/render/Shader.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Stage.h"
+#include "engine/storage/Settings.h"
+
+namespace engine {
+
+/// What a host gives the engine to work with. The host and the audio must outlive the engine.
+struct Platform {
+    Host& host;
+    Audio& audio;
+    std::filesystem::path assetFolder;
+    std::filesystem::path writableFolder;
+    Size windowPixels;
+};
+
+/// The engine, as a host sees it. One exists at a time, on the thread whose GL context it draws with; while it does,
+/// stage(), audio(), textures(), shaders(), settings() and host() are its own.
+class Engine {
+public:
+    /// Starts the application and brings its first scene on.
+    Engine(Application& application, Platform platform);
+    /// Flushes the settings.
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// Is there an engine?
+    static bool running();
+
+    /// Steps the stage by as many frames as have fallen due; true if there was any.
+    bool catchUp(FrameClock::Time now);
+    FrameClock::Time nextFrame() const { return clock_.nextFrame(); }
+    /// Draws the running scene over the whole window.
+    void draw() const;
+    void resize(Size windowPixels) { platform_.windowPixels = windowPixels; }
+
+    /// The pixel is counted from the window's top left corner.
+    void touch(TouchPhase phase, int finger, Point pixel);
+    void keyReleased(int key) { stage_.keyReleased(key); }
+    /// Also flushes the settings: the process may never come back.
+    void enterBackground();
+    void enterForeground();
+
+private:
+    friend Stage& stage();
+    friend Audio& audio();
+    friend TextureCache& textures();
+    friend ShaderCache& shaders();
+    friend Settings& settings();
+    friend Host& host();
+    friend std::filesystem::path assetPath(const std::string& name);
+    friend std::filesystem::path writablePath(const std::string& name);
+
+    Application& application_;
+    Platform platform_;
+    Settings settings_;
+    ShaderCache shaders_;
+    TextureCache textures_;
+    FrameClock clock_;
+    Stage stage_;  // Last, so that its nodes go first.
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+namespace engine {
+
+inline constexpr int kFramesPerSecond = 60;
+inline constexpr float kFrameSeconds = 1.0f / kFramesPerSecond;
+
+/// Turns real time into whole frames, so the game keeps its pace on any monitor.
+class FrameClock {
+public:
+    using Time = std::chrono::steady_clock::time_point;
+
+    /// How many frames have fallen due since the last call. A long stall is not caught up on.
+    int framesDue(Time now);
+    /// When the next frame falls due: a host may sleep until then.
+    Time nextFrame() const { return next_.value_or(Time{}); }
+    /// Forgets the past: the next call starts with one frame.
+    void restart() { next_.reset(); }
+
+private:
+    std::optional<Time> next_;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+/// Values by key that outlive a run. A damaged file reads as empty, and one that cannot be written is only logged.
+class Settings {
+public:
+    using Value = std::variant<bool, int, float, std::string>;
+
+    explicit Settings(std::filesystem::path file);
+
+    /// False, 0 or empty if the key is missing or holds another type.
+    template <class Type>
+    Type get(const std::string& key) const {
+        const auto entry = values_.find(key);
+        const Type* value = entry == values_.end() ? nullptr : std::get_if<Type>(&entry->second);
+        return value == nullptr ? Type{} : *value;
+    }
+    /// Holds for this run at once, and for later ones after a flush.
+    void set(const std::string& key, Value value);
+    /// Sets and flushes.
+    void store(const std::string& key, Value value);
+    /// Writes the file, if anything has changed.
+    void flush();
+
+private:
+    std::filesystem::path file_;
+    std::map<std::string, Value> values_;
+    bool changed_ = false;
+    bool failing_ = false;
+};
+
+/// The running engine's settings.
+Settings& settings();
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/window/Window.h"
+
+#include <SDL.h>
+
+#include <string_view>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+bool startVideo(Window::Kind kind) {
+    const bool offscreen = kind == Window::Kind::Offscreen;
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // With no display SDL falls back to drawing unseen, unasked.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return offscreen || (driver != "offscreen" && driver != "dummy");
+}
+
+void askFor(const ContextAttributes& attributes) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(const std::string& title, Size size, const ContextAttributes& attributes,
+                                     Kind kind) {
+    std::unique_ptr<Window> window(new Window);
+    if (!startVideo(kind)) {
+        logProblem("No display to open a window on");
+        return nullptr;
+    }
+    askFor(attributes);
+    window->window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+                         static_cast<int>(size.height), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    if (window->window_ != nullptr) window->context_ = SDL_GL_CreateContext(window->window_);
+    if (window->context_ != nullptr) return window;
+    logProblem("No OpenGL ES 2: %s", SDL_GetError());
+    return nullptr;
+}
+
+Window::~Window() {
+    if (context_ != nullptr) SDL_GL_DeleteContext(context_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Size Window::pixels() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void Window::present() const { SDL_GL_SwapWindow(window_); }
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/render/Renderer.h"
+#include "tests/harness/Game.h"
+
+namespace harness {
+
+Node& Game::screen() const { return *stage().runningScene()->children().front(); }
+
+std::vector<Sprite*> Game::sprites(const std::string& picture) const {
+    std::vector<Sprite*> found = all<Sprite>();
+    std::erase_if(found, [&](const Sprite* each) { return each->picture() != picture; });
+    return found;
+}
+
+Sprite& Game::sprite(const std::string& picture) const {
+    const std::vector<Sprite*> found = sprites(picture);
+    if (found.empty()) throw std::runtime_error("no sprite shows " + picture);
+    const auto seen = std::find_if(found.rbegin(), found.rend(), [](const Sprite* each) { return inView(*each); });
+    return seen == found.rend() ? *found.back() : **seen;
+}
+
+bool Game::inView(const Node& node) {
+    const Rect box = node.toWorld().apply(Rect::of(node.size()));
+    return node.shown() && node.opacity() > 0 && !box.overlap(Rect::of(stage().designSize())).empty();
+}
+
+int Game::countInView(const std::string& picture) const {
+    const std::vector<Sprite*> found = sprites(picture);
+    return static_cast<int>(
+        std::count_if(found.begin(), found.end(), [](const Sprite* each) { return inView(*each); }));
+}
+
+Point Game::where(const Node& node) const { return screen().toLocal(node.toWorld().apply(node.size().centre())); }
+
+Point Game::where(const std::string& picture) const {
+    if (!sees(picture)) throw std::runtime_error(picture + " is not in view");
+    return where(sprite(picture));
+}
+
+Image Game::look() const {
+    engine_->draw();
+    return readWindow(kWindow);
+}
+
+Pixel Game::pixelAt(const Image& frame, Point at) const {
+    const Point pixel = toPixel(at);
+    return frame.pixels.at(static_cast<std::size_t>(pixel.y) * frame.width + static_cast<std::size_t>(pixel.x));
+}
+
+void Game::screenshot(const std::string& name) const {
+    savePng(look(), VELMORINE_BUILD_FOLDER "/screens/" + name + ".png");
+}
+
+}  // namespace harness
