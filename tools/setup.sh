@@ -5,8 +5,8 @@ play_packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev li
     fonts-comfortaa fonts-dejavu-core fonts-wqy-microhei)
 test_packages=(libgtest-dev libgmock-dev default-jdk-headless xvfb xauth xdotool python3 sox libsox-fmt-mp3)
 
-# install PACKAGE...: installs those that are missing.
-install() {
+# install_packages PACKAGE...: installs those that are missing.
+install_packages() {
     local installed missing=() package as_root=()
     installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' "$@" 2>/dev/null || true)
     for package in "$@"; do

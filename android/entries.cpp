@@ -1,0 +1,82 @@
+// The start hook, and the entries by which a Java host's GL view drives the game. All but the first two belong on
+// the thread that holds the GL context, and do nothing until the surface is ready.
+#include <array>
+
+#include "Classes/AppDelegate.h"
+#include "android/JavaHost.h"
+#include "engine/Engine.h"
+#include "engine/audio/Mixer.h"
+
+using namespace engine;
+
+namespace {
+
+struct Process {
+    android::JavaHost host;
+    AppDelegate application;
+    std::unique_ptr<Audio> mixer = makeMixer();
+    std::optional<Engine> engine;
+};
+
+Process* process = nullptr;  // Never destroyed: at exit its GL context may be long gone.
+
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* machine, void* /*reserved*/) {
+    process = new Process{android::JavaHost(*machine)};
+    return JNI_VERSION_1_6;
+}
+
+/// Red, green, blue, alpha, depth and stencil bits.
+JNIEXPORT jintArray JNICALL Java_org_stagekit_lib_StagekitGLSurfaceView_contextAttributes(JNIEnv* java,
+                                                                                          jclass /*view*/) {
+    const auto [red, green, blue, alpha, depth, stencil] = process->application.contextAttributes();
+    const std::array<jint, 6> bits{red, green, blue, alpha, depth, stencil};
+    jintArray array = java->NewIntArray(bits.size());
+    if (array != nullptr) java->SetIntArrayRegion(array, 0, bits.size(), bits.data());
+    return array;
+}
+
+/// Starts the game the first time; later, only takes the new size.
+JNIEXPORT void JNICALL Java_org_stagekit_lib_StagekitGLSurfaceView_surfaceReady(JNIEnv* java, jclass /*view*/,
+                                                                                jint width, jint height,
+                                                                                jstring assetFolder,
+                                                                                jstring writableFolder) {
+    const Size pixels{static_cast<float>(width), static_cast<float>(height)};
+    if (process->engine) return process->engine->resize(pixels);
+    process->engine.emplace(process->application,
+                            Platform{process->host, *process->mixer, android::textOf(*java, assetFolder).value_or(""),
+                                     android::textOf(*java, writableFolder).value_or(""), pixels});
+}
+
+/// Brings the game up to a time on a steady clock, and draws it.
+JNIEXPORT void JNICALL Java_org_stagekit_lib_StagekitGLSurfaceView_frame(JNIEnv* /*java*/, jclass /*view*/,
+                                                                         jlong nanoseconds) {
+    if (!process->engine) return;
+    process->engine->catchUp(FrameClock::Time{std::chrono::nanoseconds(nanoseconds)});
+    process->engine->draw();
+}
+
+/// The phase is 0 began, 1 moved, 2 ended or 3 cancelled; the pixel is counted from the top left.
+JNIEXPORT void JNICALL Java_org_stagekit_lib_StagekitGLSurfaceView_touch(JNIEnv* /*java*/, jclass /*view*/, jint phase,
+                                                                         jint finger, jfloat x, jfloat y) {
+    if (process->engine) process->engine->touch(static_cast<TouchPhase>(phase), finger, {x, y});
+}
+
+/// The back key is 6.
+JNIEXPORT void JNICALL Java_org_stagekit_lib_StagekitGLSurfaceView_keyReleased(JNIEnv* /*java*/, jclass /*view*/,
+                                                                               jint key) {
+    if (process->engine) process->engine->keyReleased(key);
+}
+
+JNIEXPORT void JNICALL Java_org_stagekit_lib_StagekitGLSurfaceView_background(JNIEnv* /*java*/, jclass /*view*/) {
+    if (process->engine) process->engine->enterBackground();
+}
+
+JNIEXPORT void JNICALL Java_org_stagekit_lib_StagekitGLSurfaceView_foreground(JNIEnv* /*java*/, jclass /*view*/) {
+    if (process->engine) process->engine->enterForeground();
+}
+
+}  // extern "C"

@@ -1,0 +1,119 @@
+#include "desktop/DesktopHost.h"
+
+#include <SDL.h>
+
+#include <thread>
+#include <utility>
+
+#include "Classes/HostCalls.h"
+#include "engine/audio/Mixer.h"
+#include "engine/core/Log.h"
+
+namespace desktop {
+
+using namespace engine;
+
+namespace {
+
+constexpr Fingers::Device kMouse = -1;
+
+Point pixelAt(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+
+}  // namespace
+
+DesktopHost::DesktopHost(Window& window, std::filesystem::path assetFolder, std::filesystem::path writableFolder)
+    : window_(window),
+      assetFolder_(std::move(assetFolder)),
+      writableFolder_(std::move(writableFolder)),
+      fingers_([this](TouchPhase phase, int finger, Point pixel) { engine_->touch(phase, finger, inside(pixel)); }) {}
+
+void DesktopHost::run(Application& application) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // Or a real finger would count twice.
+    SDL_StopTextInput();
+    const std::unique_ptr<Audio> mixer = makeMixer();
+    engine_.emplace(application, Platform{*this, *mixer, assetFolder_, writableFolder_, window_.pixels()});
+    while (!closing_) {
+        SDL_Event event;
+        if (minimised_ && SDL_WaitEvent(&event) == 1) handle(event);
+        while (SDL_PollEvent(&event) == 1) handle(event);
+        if (!minimised_) playFrame();
+    }
+    engine_.reset();
+}
+
+void DesktopHost::playFrame() {
+    fingers_.sendMoves();
+    engine_->catchUp(std::chrono::steady_clock::now());
+    engine_->draw();
+    window_.present();
+    std::this_thread::sleep_until(engine_->nextFrame());
+}
+
+void DesktopHost::call(const HostCall& call) {
+    const std::string_view method = call.method;
+    logNote("Host: %s(%s)", call.method, call.argument.value_or("").c_str());
+    if (method == "getInstance") closing_ = true;
+    if (method.starts_with("multitouch")) fingers_.setMultiTouch(method == "multitouchon");
+    if (method == "SaveImageAndroidJNI") {
+        logNote("The picture is at %s", (writableFolder_ / call.argument.value_or("")).c_str());
+        onSharingDone();
+    }
+}
+
+void DesktopHost::handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) closing_ = true;
+    if (event.type == SDL_KEYUP && event.key.keysym.sym == SDLK_ESCAPE) engine_->keyReleased(kBackKey);
+    if (event.type == SDL_WINDOWEVENT) handleWindow(event.window.event);
+    handlePointer(event);
+}
+
+void DesktopHost::handlePointer(const SDL_Event& event) {
+    const auto fingerPixel = [&] {
+        const Size window = window_.pixels();
+        return Point{event.tfinger.x * window.width, event.tfinger.y * window.height};
+    };
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) fingers_.down(kMouse, pixelAt(event.button.x, event.button.y));
+            return;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) fingers_.up(kMouse);
+            return;
+        case SDL_MOUSEMOTION: return fingers_.move(kMouse, pixelAt(event.motion.x, event.motion.y));
+        case SDL_FINGERDOWN: return fingers_.down(event.tfinger.fingerId, fingerPixel());
+        case SDL_FINGERMOTION: return fingers_.move(event.tfinger.fingerId, fingerPixel());
+        case SDL_FINGERUP: return fingers_.up(event.tfinger.fingerId);
+        default: return;
+    }
+}
+
+void DesktopHost::handleWindow(int change) {
+    switch (change) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return engine_->resize(window_.pixels());
+        case SDL_WINDOWEVENT_FOCUS_LOST: return fingers_.liftAll();
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: return setMinimised(true);
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: return setMinimised(false);
+        default: return;
+    }
+}
+
+void DesktopHost::setMinimised(bool minimised) {
+    if (std::exchange(minimised_, minimised) == minimised) return;
+    if (minimised) {
+        fingers_.liftAll();
+        engine_->enterBackground();
+    } else {
+        engine_->enterForeground();
+    }
+}
+
+// A mouse can be dragged out of the window, which a finger cannot.
+Point DesktopHost::inside(Point pixel) const {
+    const Size window = window_.pixels();
+    return {std::clamp(pixel.x, 0.0f, window.width), std::clamp(pixel.y, 0.0f, window.height)};
+}
+
+}  // namespace desktop

@@ -1,0 +1,80 @@
+import static org.stagekit.lib.StagekitGLSurfaceView.*;
+
+import com.quillory.stagekit.jni.AndroidJNI;
+import com.vorla.plovra.games.Tressolin;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.Arrays;
+import java.util.List;
+import org.stagekit.cpp.AppActivity;
+
+/** Loads the game as a Java host does, and plays it from the splash to the map's rate button. */
+public class HostTest {
+    private static long now = 0;
+
+    private static native boolean openSurface();
+
+    public static void main(String[] arguments) throws Exception {
+        System.loadLibrary("velmorine");
+        System.loadLibrary("test_surface");
+        Path data = Files.createTempDirectory("velmorine");
+        Path settings = Files.writeString(data.resolve("settings.json"),
+                                          "{\"IsLocalAppLanguage\": true, \"MyMultiLanguageID\": 54}");
+        beforeTheSurface();
+        expect(true, openSurface());
+        surfaceReady(1280, 768, arguments[0], data.toString());
+        expectHeard("call_multilang 54");
+        fromTheTitleToTheStore();
+
+        AndroidJNI.ScaleMyView(null);
+        AndroidJNI.ScaleMyView("89");
+        expect(true, Files.readString(settings).contains("\"Scale_Ratio\": 0.89"));
+        Files.delete(settings);
+        Files.delete(data);
+        System.err.println("All calls crossed");
+    }
+
+    private static void beforeTheSurface() {
+        expect("[8, 8, 8, 8, 24, 8]", Arrays.toString(contextAttributes()));
+        expect(7, Tressolin.GetAnimalId(7));
+        expect(-3, Tressolin.GetDeco03No(-3));
+        Tressolin.onRateDone();
+        AndroidJNI.saveShareCallback();
+        AndroidJNI.ScaleMyView("50");
+        background();
+        play(0.1);
+    }
+
+    private static void fromTheTitleToTheStore() {
+        background();
+        play(2);
+        expectHeard();
+        foreground();
+        play(6);
+        expectHeard("mainScreenFalse", "hideMore", "mainScreenTrue");
+        keyReleased(6);
+        expectHeard("getInstance");
+        tap(882, 210);
+        play(5);
+        tap(1187, 83);
+        expectHeard("hideMore", "hideMore", "taketoRateAppURL");
+    }
+
+    private static void play(double seconds) {
+        for (int tenths = 0; tenths < seconds * 10; ++tenths) frame(now += 100_000_000L);
+    }
+
+    private static void tap(float x, float y) {
+        touch(0, 0, x, y);
+        touch(2, 0, x, y);
+    }
+
+    private static void expectHeard(String... calls) {
+        expect(List.of(calls), AppActivity.heard);
+        AppActivity.heard.clear();
+    }
+
+    private static void expect(Object wanted, Object found) {
+        if (!wanted.equals(found)) throw new IllegalStateException("Expected " + wanted + " but found " + found);
+    }
+}

@@ -1,0 +1,109 @@
+#include "Classes/HelperClasses/TextLookup.h"
+#include "Classes/HelperClasses/UseFulClasses/SplashActivity.h"
+#include "Classes/HelperClasses/UseFulClasses/demoClass.h"
+#include "Classes/HostCalls.h"
+#include "Classes/Menus/MainScreen.h"
+#include "tests/engine/EngineTest.h"
+
+using testing::IsEmpty;
+
+namespace {
+
+using StartUp = GameTest;
+using Banner = EngineTest;
+using TextLookup = EngineTest;
+
+Settings onDisk(const harness::Game& game) { return Settings(game.folder() / "settings.json"); }
+
+TEST_F(StartUp, FromAnEmptyStoreTheSplashShowsForAMoment) {
+    EXPECT_EQ(LanguageID, 10);
+    EXPECT_THAT(game.host.calls, IsEmpty());
+    EXPECT_EQ(onDisk(game).get<int>("SpineResetData"), 1000);
+    EXPECT_TRUE(onDisk(game).get<bool>("Ad_Gravity_Bottom"));
+    game.screenshot("splash");
+    game.wait(0.18f);
+    EXPECT_TRUE(game.isOn<SplashActivity>());
+    game.step();
+    EXPECT_TRUE(game.isOn<MainScreen>());
+}
+
+TEST_F(StartUp, AUsedStoreIsTidied) {
+    settings().set("Scale_Ratio", 0.9f);
+    settings().set("SpineResetData", 1002);
+    settings().set("1002", std::string("cat"));
+    settings().set("1003", std::string("dog"));
+    settings().set("SpineDataFlag_cat", true);
+    settings().set("SpineDataFlag_dog", true);
+    game.restart();
+    EXPECT_EQ(demoClass::GetAdScaleRatio(), 1);
+    EXPECT_FALSE(onDisk(game).get<bool>("SpineDataFlag_cat"));
+    EXPECT_TRUE(onDisk(game).get<bool>("SpineDataFlag_dog"));
+    EXPECT_EQ(onDisk(game).get<int>("SpineResetData"), 1000);
+}
+
+TEST_F(StartUp, TheBackgroundStopsTimeAndSoundAndSavesWhatWasNotFlushed) {
+    settings().set("GameOverCounter", 5);
+    game.engine().enterBackground();
+    game.wait(1);
+    EXPECT_TRUE(game.isOn<SplashActivity>());
+    EXPECT_TRUE(game.audio.paused);
+    EXPECT_EQ(onDisk(game).get<int>("GameOverCounter"), 5);
+    game.engine().enterForeground();
+    game.waitFor<MainScreen>();
+    EXPECT_FALSE(game.audio.paused);
+    EXPECT_EQ(game.audio.musicVolume, 1);
+}
+
+TEST_F(Banner, SqueezesTheSceneTowardsItsTop) {
+    square(kRed).setScale(20);
+    onBannerShown(" 89 dp");
+    game.wait(0.5f);
+    const Image frame = game.look();
+    EXPECT_EQ(frame.at(600, 0).red, 255);
+    EXPECT_THAT(layer().toWorld().apply(Point{0, 0}), IsNear(0, 76.8));
+    EXPECT_FLOAT_EQ(onDisk(game).get<float>("Scale_Ratio"), 0.9f);
+    EXPECT_TRUE(game.logged("Scale : 0.900000") && game.logged("89 View Scale"));
+    onBannerShown("89");
+    EXPECT_FLOAT_EQ(stage().runningScene()->scale().y, 0.9f) << "the same banner again does not make it jump";
+}
+
+TEST_F(Banner, JunkChangesNothing) {
+    for (const char* text :
+         {static_cast<const char*>(nullptr), "", "tall", "-", "2147483648", "99999999999999999999"}) {
+        onBannerShown(text);
+        game.wait(0.5f);
+        EXPECT_EQ(stage().runningScene()->scale().y, 1);
+        EXPECT_EQ(ScalePixels, 100);
+        expectProblem("Banner");
+    }
+}
+
+TEST_F(TextLookup, EveryTextIsTranslatedIntoEveryLanguageAndTheStoredChoiceWins) {
+    for (const char* key : {"Find the 5 circle", "spots to apply", "Choose Hair Color"}) {
+        std::set<std::string> texts;
+        for (const int language : {2, 10, 13, 15, 19, 21, 26, 29, 34, 41, 54}) {
+            chooseLanguage(language);
+            LanguageID = 0;
+            texts.insert(YorbMultiLanguageString(key));
+        }
+        EXPECT_EQ(texts.size(), 11) << key;
+    }
+}
+
+TEST_F(TextLookup, WhatTheTableCannotSayStaysEnglish) {
+    EXPECT_STREQ(YorbMultiLanguageString("Hello"), "Hello");
+    expectProblem("Hello");
+    for (const int language : {-1, 55}) {
+        chooseLanguage(language);
+        EXPECT_STREQ(YorbMultiLanguageString("spots to apply"), "spots to apply");
+        expectProblem("spots to apply");
+    }
+    chooseLanguage(kFrench);
+    writeAsset("MultiLanguage.plist", "junk");
+    game.restart();
+    expectProblem("MultiLanguage.plist");
+    EXPECT_STREQ(YorbMultiLanguageString("spots to apply"), "spots to apply");
+    expectProblem("spots to apply");
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "Classes/QeltSpriteWithHue.h"
+#include "engine/audio/Mixer.h"
+#include "engine/particles/ParticleSystem.h"
+#include "tests/engine/EngineTest.h"
+
+namespace {
+
+using BadInput = EngineTest;
+
+TEST_F(BadInput, AMissingOrDamagedPictureIsNamedOnceAndStaysBlank) {
+    writeAsset("junk.png", "not a picture");
+    const std::string cutShort = plainPicture(kRed);
+    std::filesystem::resize_file(game.assetFolder / cutShort, 50);
+    for (const std::string& name : {std::string("absent.png"), std::string("junk.png"), cutShort}) {
+        createSprite(layer(), name, kCentre);
+        layer().add<SpriteWithHue>(0, name).setPosition(kCentre);
+        EXPECT_EQ(seen(), kBlack);
+        expectProblem(name);
+    }
+}
+
+TEST_F(BadInput, AMissingOrDamagedParticleFileIsNamedAndEmitsNothing) {
+    writeAsset("junk.plist", "<plist><dict>");
+    writeAsset("bare.plist", "<plist><dict><key>perSecond</key><real>50</real></dict></plist>");
+    for (const char* name : {"absent.plist", "junk.plist", "bare.plist"}) {
+        layer().add<ParticleSystem>(0, name).setPosition(kCentre);
+        game.wait(0.2f);
+        EXPECT_EQ(seen(), kBlack);
+        expectProblem(name);
+    }
+}
+
+TEST_F(BadInput, DamagedSettingsReadAsDefaults) {
+    for (const char* contents : {"", "{\"count\": 3", "[1, 2]"}) {
+        writeAsset("settings.json", contents);
+        EXPECT_EQ(Settings(game.assetFolder / "settings.json").get<int>("count"), 0);
+        expectProblem("settings.json");
+    }
+}
+
+TEST_F(BadInput, AFullDiskLeavesTheEarlierSettingsWhole) {
+    const std::filesystem::path file = game.folder() / "small.json";
+    Settings store(file);
+    store.store("count", 3);
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    const rlimit full{8, unlimited.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    store.store("count", 4);
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    expectProblem("small.json");
+    EXPECT_EQ(Settings(file).get<int>("count"), 3);
+}
+
+TEST_F(BadInput, SettingsThatCannotBeWrittenStillHoldForTheRun) {
+    Settings store("/proc/velmorine/settings.json");
+    store.store("count", 1);
+    store.store("count", 2);
+    EXPECT_EQ(store.get<int>("count"), 2);
+    expectProblem("settings.json");
+}
+
+TEST_F(BadInput, WithNoAudioDeviceTheMixerSaysSoOnceAndCarriesOn) {
+    setenv("SDL_AUDIODRIVER", "none-such", 1);
+    const auto mixer = makeMixer();
+    mixer->playMusic("main screen.mp3");
+    mixer->stopEffect(mixer->playEffect("tap button.mp3"));
+    mixer->setEffectsVolume(0);
+    expectProblem("No audio device");
+}
+
+TEST_F(BadInput, AMissingOrDamagedSoundIsNamedAndSilent) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    writeAsset("junk.mp3", "not a sound");
+    const auto mixer = makeMixer();
+    for (const char* name : {"absent.mp3", "junk.mp3"}) {
+        EXPECT_NE(mixer->playEffect(name), mixer->playEffect(name));
+        expectProblem(name);
+        mixer->playMusic(name);
+        expectProblem(name);
+    }
+}
+
+}  // namespace
