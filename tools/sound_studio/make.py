@@ -6,8 +6,6 @@ from functools import partial
 from multiprocessing import get_context
 from pathlib import Path
 
-import numpy as np
-
 import synth
 from programs import encode, perform, speak
 from recipes import RECIPES, Recipe
@@ -23,8 +21,17 @@ MUSIC_LEVEL = -30
 HIGHEST_PEAK = -4  # Leaves room for sounds that play together.
 
 
+def unhurried(words, longest):
+    """The words spoken slowly for small children, a lone word slowest, or as slowly as the time allows."""
+    for percent in range(85 if " " in words else 70, 115, 5):
+        line = speak(words, SOURCES / "names.scm", percent / 100)
+        if not longest or len(line) <= synth.samples(longest):
+            break
+    return line
+
+
 def voice_line(words, longest, waits):
-    line = synth.at_level(speak(words, SOURCES / "names.scm", longest), VOICE_LEVEL)
+    line = synth.at_level(unhurried(words, longest), VOICE_LEVEL)
     return synth.mix((0, synth.at_level(effects.waiting_chime(), VOICE_LEVEL - 16)), (waits, line)) if waits else line
 
 
@@ -54,7 +61,7 @@ def make(recipe):
     synth.seed(recipe.file)
     sound = recipe.make()
     sound = synth.at_level(sound if recipe.loops else synth.trim(sound, -50), recipe.level)
-    sound *= min(1, synth.gain(HIGHEST_PEAK) / np.abs(sound).max())
+    sound = synth.round_off_peaks(sound, HIGHEST_PEAK)
     seconds = len(sound) / synth.RATE
     if recipe.longest and seconds > recipe.longest:
         raise ValueError(f"{recipe.file} lasts {seconds:.2f} s, but has only {recipe.longest} s")

@@ -7,7 +7,7 @@ from pathlib import Path
 
 import numpy as np
 
-from synth import RATE, at_level, samples, trim
+from synth import RATE, at_level, trim
 
 SOUND_FONT = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3"
 RAW = ["-t", "f32", "-r", RATE]
@@ -35,17 +35,16 @@ def write(file, sound):
     run("sox", "-D", *RAW, "-c", sound.ndim, "-", "-b", 16, file, feed=sound.astype(np.float32).tobytes())
 
 
-def speak(words, lexicon, longest=None):
-    """The words in the game's voice: raised four semitones with the formants kept, and hurried if too long."""
+def speak(words, lexicon, pace):
+    """The words in the game's voice: raised four semitones with the formants kept. Festival's own pace is 1."""
+    settings = ["(voice_cmu_us_slt_arctic_hts)", lexicon,
+                f'(set! hts_engine_params (cons (list "-r" {pace}) hts_engine_params))']
     with scratch() as folder:
         spoken, raised = folder / "spoken.wav", folder / "raised.wav"
-        run("text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)", "-eval", lexicon, "-o", spoken, feed=words.encode())
-        sound = trim(read(spoken, 1, "gain", -6, "highpass", 110), -48)
-        stretch = min(1, (longest - 0.03) * RATE / len(sound)) if longest else 1
-        write(spoken, np.pad(sound, samples(0.2)))
-        run("rubberband", "-3", "-F", "-p", 4, "-t", stretch, spoken, raised)
-        # The voice is dull as it comes: more treble brings out the consonants.
-        return trim(read(raised, 1, "gain", -6, "treble", 6, 3000), -44)
+        run("text2wave", *(word for setting in settings for word in ("-eval", setting)), "-scale", 0.5, "-o", spoken,
+            feed=words.encode())
+        run("rubberband", "-3", "-F", "-p", 4, spoken, raised)
+        return trim(read(raised, 1, "highpass", 110), -46)
 
 
 def perform(score, channels):

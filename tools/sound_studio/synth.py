@@ -102,6 +102,13 @@ def at_level(sound, decibels):
     return sound * gain(decibels - loudness(sound))
 
 
+def round_off_peaks(sound, ceiling):
+    """Bends the few samples that come near the ceiling (in dB), and leaves the others as they are."""
+    knee, headroom = 0.7 * gain(ceiling), 0.3 * gain(ceiling)
+    below = np.clip(sound, -knee, knee)
+    return below + headroom * np.tanh((sound - below) / headroom)
+
+
 def phase(seconds, pitch):
     return 2 * np.pi * np.cumsum(curve(seconds, pitch)) / RATE
 
