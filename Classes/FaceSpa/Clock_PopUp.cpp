@@ -1,6 +1,6 @@
 #include "Classes/FaceSpa/Clock_PopUp.h"
 
-#include "Classes/HelperClasses/UseFulClasses/Staging.h"
+#include "Classes/BackSpa/Phase_2_Ston_View.h"
 
 Clock_PopUp::Clock_PopUp() {
     isClock_Popup = true;
@@ -13,6 +13,7 @@ Clock_PopUp::Clock_PopUp() {
 
 void Clock_PopUp::Close_PopUp() {
     audio().stopEffect(clockSoundId);
+    if (Which_Level == kBackSpa) dynamic_cast<Phase_2_Ston_View&>(*parent()).Stopn_Done();
     isClock_Popup = false;
     removeFromParent();
 }

@@ -15,6 +15,7 @@ private:
     void createAudience();
     void createSpotlights();
     void createLanguageButton();
+    void createPets();
     void createPlayButton();
     void createIntro();
     void createLogo();

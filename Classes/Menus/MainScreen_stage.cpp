@@ -2,6 +2,7 @@
 #include "Classes/HelperClasses/UseFulClasses/CustomActions.h"
 #include "Classes/HelperClasses/UseFulClasses/Motions.h"
 #include "Classes/Menus/MainScreen.h"
+#include "engine/skeleton/Skeleton.h"
 
 namespace {
 
@@ -20,6 +21,14 @@ constexpr std::array<Spotlight, 4> kSpotlights{{
     {"MSlight2.png", {1010, 784}, {1, 1}, 10},
     {"MSlight1.png", {34, 784}, {0, 1}, -10},
 }};
+
+struct Pet {
+    const char* name;
+    Point at;
+    float scale;
+};
+constexpr std::array<Pet, 3> kPets{
+    {{"UI_Cat_1", {293, 63}, 0.6f}, {"Main_Dog", {514, 25}, 0.7f}, {"UI_Cat_2", {735, 59}, 0.9f}}};
 
 struct TitleWord {
     const char* file;
@@ -55,6 +64,7 @@ void MainScreen::Create_PlayArea() {
     createSprite(*this, "MSstage.png", {522, 384});
     createSpotlights();
     createLanguageButton();
+    createPets();
     createPlayButton();
     createIntro();
     createLogo();
@@ -77,6 +87,15 @@ void MainScreen::createSpotlights() {
 void MainScreen::createLanguageButton() {
     languageButton = createSprite(*this, "Setting_multi.png", leftEdge({169, 699}));
     languageButton->run(forever(sequence(wait(randomBetween(2, 4)), pulse(0.5f, 1.1f))));
+}
+
+void MainScreen::createPets() {
+    for (const Pet& pet : kPets) {
+        auto& skeleton = add<Skeleton>(0, pet.name);
+        skeleton.setPosition(pet.at);
+        skeleton.setScale(pet.scale);
+        skeleton.setAnimation(1, "Idle_EB", true);
+    }
 }
 
 void MainScreen::createPlayButton() {

@@ -27,6 +27,7 @@ std::optional<Point> Transform::undo(Point point) const {
     const float area = across.x * up.y - across.y * up.x;
     if (area == 0) return std::nullopt;
     const Point offset = point - origin;
+    if (upright()) return Point{offset.x / across.x, offset.y / up.y};  // Exact along an unscaled axis.
     return Point{(offset.x * up.y - offset.y * up.x) / area, (offset.y * across.x - offset.x * across.y) / area};
 }
 

@@ -12,6 +12,9 @@ namespace {
 bool startVideo(Window::Kind kind) {
     const bool offscreen = kind == Window::Kind::Offscreen;
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // EGL reports that there is no GL, where GLX would end the process.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     // With no display SDL falls back to drawing unseen, unasked.
     const std::string_view driver = SDL_GetCurrentVideoDriver();

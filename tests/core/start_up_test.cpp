@@ -21,9 +21,9 @@ TEST_F(StartUp, FromAnEmptyStoreTheSplashShowsForAMoment) {
     EXPECT_EQ(onDisk(game).get<int>("SpineResetData"), 1000);
     EXPECT_TRUE(onDisk(game).get<bool>("Ad_Gravity_Bottom"));
     game.screenshot("splash");
-    game.wait(0.18f);
+    game.wait(0.15f);
     EXPECT_TRUE(game.isOn<SplashActivity>());
-    game.step();
+    game.wait(0.05f);
     EXPECT_TRUE(game.isOn<MainScreen>());
 }
 

@@ -18,6 +18,7 @@ struct KittenFace {
     Sprite* closedEyes = nullptr;
     Sprite* eyebrows = nullptr;
     Sprite* mouth = nullptr;
+    bool coolVocalPlayed = false;  ///< She has squealed during this touch.
 
     void show(const Expression& expression) const {
         if (expression.eyes != nullptr) eyelashes->setPicture(expression.eyes);
@@ -28,5 +29,11 @@ struct KittenFace {
     void show(Eyes eyes) const {
         eyelashes->setVisible(eyes == Eyes::Open);
         closedEyes->setVisible(eyes == Eyes::Closed);
+    }
+
+    /// Under the shower: once in a touch.
+    void squeal() {
+        if (!coolVocalPlayed) play("kitty woo 2.mp3");
+        coolVocalPlayed = true;
     }
 };

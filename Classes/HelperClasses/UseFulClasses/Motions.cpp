@@ -15,6 +15,17 @@ void stopWiggling(Node& node) {
 
 Action spin(float secondsPerTurn) { return forever(rotateBy(secondsPerTurn, 360)); }
 
+Action stepAsideAndReturn(bool toLeft, float delay) {
+    const Point aside{toLeft ? -400.0f : 400.0f, 0};
+    return sequence(moveBy(0.4f, aside), wait(delay), moveBy(0.1f, aside * -1));
+}
+
+Action froth(float swollen, float shrunk) {
+    const float swelling = randomBetween(0.5f, 0.8f);
+    const float shrinking = randomBetween(0.5f, 0.8f);
+    return forever(sequence(scaleTo(swelling, swollen), scaleTo(shrinking, shrunk)));
+}
+
 Action drip(Point home, DripPace pace) {
     return forever(sequence(moveTo(pace.fall, home - Point{0, 10}), fadeOut(pace.fade), wait(pace.pause),
                             moveTo(pace.climb, home), fadeIn(pace.fade)));

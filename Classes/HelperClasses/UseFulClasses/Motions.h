@@ -12,6 +12,10 @@ Action wiggle(float degrees, float secondsEachWay = 0.5f);
 void stopWiggling(Node& node);
 /// Turns for ever.
 Action spin(float secondsPerTurn);
+/// How the tools of the back spa and the salon make their entrance: off to one side, a pause, and back.
+Action stepAsideAndReturn(bool toLeft, float delay);
+/// Foam swells and shrinks for ever, at a pace of its own.
+Action froth(float swollen, float shrunk);
 
 /// The pace of a dripping drop, in seconds.
 struct DripPace {

@@ -1,5 +1,7 @@
 #include "Classes/HelperClasses/UseFulClasses/Screen.h"
 
+#include "Classes/Menus/Navigation.h"
+
 TouchReply TouchLayer::onTouchBegan(const Touch& touch) {
     touchPoint = toLocal(touch.location);
     touchBegan();
@@ -27,4 +29,15 @@ Sprite* Screen::createBackground(const std::string& picture) {
         background->setScaleX(1.3f);
     }
     return background;
+}
+
+void Screen::pauseInput(float seconds) {
+    TouchOff();
+    cancel(&Screen::TouchOn);
+    once(&Screen::TouchOn, seconds);
+}
+
+void Screen::leaveForMap() {
+    TouchOff();
+    openMap();
 }

@@ -22,6 +22,11 @@ protected:
     /// Is the finger in the box of this child (or of a child of an unmoved layer)?
     bool touches(const Node& child) const { return child.contains(touchPoint); }
 
+    /// Puts a node at an offset from the finger. Unless `across`, it follows only up and down.
+    void follow(Node& node, Point offset = {}, bool across = true) const {
+        node.setPosition({across ? touchPoint.x + offset.x : node.position().x, touchPoint.y + offset.y});
+    }
+
     Point touchPoint;  ///< In this layer's own space.
 
 private:
@@ -39,4 +44,8 @@ protected:
     // The application has one input switch: what a screen leaves off stays off until a later one switches it on.
     void TouchOn() { stage().setInputEnabled(true); }
     void TouchOff() { stage().setInputEnabled(false); }
+    /// Switches input off for some seconds from now.
+    void pauseInput(float seconds);
+    /// Switches input off, and opens the level screen.
+    void leaveForMap();
 };

@@ -12,6 +12,23 @@ Sprite* createSprite(Node& parent, const Picture& picture) {
     return &sprite;
 }
 
+Sprites createSprites(Node& parent, Picture picture, std::span<const Point> places) {
+    Sprites sprites;
+    for (const Point place : places) {
+        picture.at = place;
+        sprites.push_back(createSprite(parent, picture));
+    }
+    return sprites;
+}
+
+void setAllVisible(const Sprites& sprites, bool visible) {
+    for (Sprite* sprite : sprites) sprite->setVisible(visible);
+}
+
+void setAllOpacities(const Sprites& sprites, int opacity) {
+    for (Sprite* sprite : sprites) sprite->setOpacity(opacity);
+}
+
 std::string numbered(std::string_view family, int number) {
     return std::string(family).replace(family.find("%d"), 2, std::to_string(number));
 }

@@ -2,6 +2,7 @@
 
 // Putting pictures where they belong.
 
+#include <span>
 #include <string_view>
 
 #include "Classes/GameState.h"
@@ -21,6 +22,10 @@ inline constexpr float POSY = kDesignSize.height / 768;
 inline Point leftEdge(Point point) { return {point.x - static_cast<float>(I5_PosX), point.y}; }
 inline Point rightEdge(Point point) { return {point.x + static_cast<float>(I5_PosX), point.y}; }
 
+// A tool button's opacity.
+inline constexpr int kLive = 255;
+inline constexpr int kIdle = 100;
+
 /// One row of a layout table.
 struct Picture {
     std::string file;
@@ -34,11 +39,18 @@ struct Picture {
     bool hidden = false;
 };
 
+using Sprites = std::vector<Sprite*>;
+
 /// Adds a picture to a node. The node owns it; the pointer is for keeping.
 Sprite* createSprite(Node& parent, const Picture& picture);
 inline Sprite* createSprite(Node& parent, const std::string& file, Point at, int z = 0) {
     return createSprite(parent, {.file = file, .at = at, .z = z});
 }
+/// Adds a copy of the picture at each of the places.
+Sprites createSprites(Node& parent, Picture picture, std::span<const Point> places);
+
+void setAllVisible(const Sprites& sprites, bool visible);
+void setAllOpacities(const Sprites& sprites, int opacity);
 
 /// The name of one picture of a family: numbered("lvl_%d.png", 3) is "lvl_3.png".
 std::string numbered(std::string_view family, int number);

@@ -1,0 +1,66 @@
+#include "Classes/FaceSpa/Phase_1.h"
+
+namespace {
+
+constexpr Expression kNormal{.eyes = "char_Eyelash.png", .mouth = "char_Normal.png"};
+constexpr Expression kHappy{.eyes = "char_Eyelash.png", .mouth = "char_Happy.png"};
+constexpr Expression kSad{.eyes = "char_Eb_2.png", .mouth = "char_Sad.png"};
+constexpr Expression kSurprised{.eyes = "char_Eb_3.png", .mouth = "char_oo(Cool).png"};
+constexpr Expression kLaughing{.eyes = "char_Eb_3.png", .mouth = "char_Laugh.png"};
+
+}  // namespace
+
+void Phase_1::StartPhaseVocal() { play("IT'S TIME FOR THE SPA TREATMENT.mp3"); }
+
+void Phase_1::Close_Eye() {
+    face.show(Eyes::Closed);
+    once(&Phase_1::Open_Eye, 0.2f);
+}
+
+void Phase_1::Open_Eye() {
+    face.show(Eyes::Open);
+    once(&Phase_1::Close_Eye, static_cast<float>(2 + randomBelow(4)));
+}
+
+void Phase_1::Close_Eyes() {
+    cancel(&Phase_1::Open_Eye, &Phase_1::Close_Eye);
+    face.show(Eyes::Closed);
+}
+
+void Phase_1::Normal_Animation() { face.show(kNormal); }
+
+void Phase_1::Happy_Animation() {
+    play("kitty woo 1.mp3");
+    face.show(kHappy);
+    once(&Phase_1::Normal_Animation, 2);
+}
+
+void Phase_1::Sad() {
+    if (!phaseComplete) face.show(kSad);
+}
+
+void Phase_1::cool_expresstion() {
+    cancelFaces();
+    face.squeal();
+    face.show(kSurprised);
+}
+
+void Phase_1::laugh() {
+    cancelFaces();
+    face.show(kLaughing);
+    play("kitty laugh.mp3");
+    once(&Phase_1::Happy_Animation, 3);
+    once(&Phase_1::Close_Eye, 3);
+}
+
+void Phase_1::cancelFaces() {
+    cancel(&Phase_1::Normal_Animation, &Phase_1::Happy_Animation, &Phase_1::Sad, &Phase_1::Open_Eye,
+           &Phase_1::Close_Eye);
+}
+
+void Phase_1::lookToward(Point point, float share) {
+    eyeBall->setPosition(mix(leftEyeHome, point, share));
+    eyeBallRight->setPosition(mix(rightEyeHome, point, share));
+}
+
+void Phase_1::Appriciation() { play(coinFlip() ? "NICE 1.mp3" : "AWESOME.mp3"); }
