@@ -14,7 +14,7 @@ Color_Bottle_Open::Color_Bottle_Open()
                    .deafFor = 1}) {
     isColorBotttle_Popup = true;
     auto& title = add<Label>(0, YorbMultiLanguageString("Choose Hair Color"), kLabelFont, 30.0f);
-    title.setPosition({572, 510});
+    title.setPosition({572, 514});
     title.setColour({107, 58, 91});
     play("Pick your favourite color.mp3");
     play("pop up open.mp3");
