@@ -54,6 +54,8 @@ public:
     /// Slides the finger that is down through the points, round and round, until `done`. Returns the seconds it took.
     float scribble(const std::vector<Point>& points, const std::function<bool()>& done, float atMost = 30);
     void pressBack();
+    /// The window's pixel at a point of the screen.
+    Point toPixel(Point at) const;
     /// Is that point of the screen inside the window?
     bool reachable(Point at) const;
 
@@ -122,7 +124,6 @@ public:
 
 private:
     void send(TouchPhase phase, int finger);
-    Point toPixel(Point at) const;
 
     std::filesystem::path folder_;
     AppDelegate application_;

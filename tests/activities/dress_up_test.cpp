@@ -1,0 +1,149 @@
+#include <fstream>
+
+#include "Classes/DressUp/Wardrobe.h"
+#include "Classes/QeltSpriteWithHue.h"
+#include "engine/widgets/Slider.h"
+#include "tests/activities/ActivityTest.h"
+
+namespace {
+
+constexpr Rect kKitten{460, 20, 990, 760};
+constexpr Point kSnapshotButton{1004, 720};
+
+class DressUp : public ActivityTest {
+protected:
+    DressUp() : ActivityTest(kDressUp) { game.wait(3.1f); }
+
+    void open(Garment garment) { harness::openCategory(game, numbered("main_panal_%d.png", garment + 1)); }
+    void tap(Garment garment, int item) { harness::tapThumbnail(game, numbered(railOf(garment).thumbnails, item)); }
+    bool wears(Garment garment, int item) { return game.sees(numbered(railOf(garment).worn, item)); }
+    const Slider& slider() { return *game.all<Slider>().at(0); }
+    void slideHue() { game.drag(game.where("hue_slider_scroll_btn_sel.png"), game.where(slider())); }
+
+    /// The colour on screen at a point of the kitten, wherever she stands.
+    Pixel colourOn(Point onKitten) {
+        const Point world = game.sprite("Dress_char_hand.png").parent()->toWorld().apply(onKitten);
+        return game.pixelAt(game.look(), game.screen().toLocal(world));
+    }
+    std::filesystem::path snapshot() { return game.folder() / "Image_Save.png"; }
+};
+
+TEST_F(DressUp, IsPlayedToItsEndAndSheSaysThankYouOnce) {
+    game.screenshot("dress-up-start");
+    harness::playDressUp(game);
+    EXPECT_EQ(game.audio.timesPlayed("I AM LOOKING SO BEAUTIFUL AND GORGEOUS THANK YOU SO MUCH FOR THE HELP .mp3"), 1);
+    for (const Garment garment : kGarments) {
+        EXPECT_TRUE(wears(garment, 1));
+        if (garment != kWings) {
+            EXPECT_EQ(game.audio.timesPlayed(railOf(garment).prompt), 1);
+        }
+    }
+}
+
+TEST_F(DressUp, EveryItemIsPagedToChangesHerLookAndComesOffAgain) {
+    constexpr PerGarment<int> kCounts{7, 15, 7, 4, 7, 9, 10};
+    for (const Garment garment : kGarments) {
+        open(garment);
+        for (int item = 1; item <= kCounts[garment] && !game.completed(); ++item) {
+            const Image before = game.look();
+            tap(garment, item);
+            game.wait(0.6f);
+            EXPECT_TRUE(wears(garment, item));
+            EXPECT_GT(shareChanged(before, game.look(), kKitten), 0.001) << garment << ' ' << item;
+            if (game.completed()) game.tap("GameOver/BtnRateus.png");
+        }
+        EXPECT_FALSE(harness::isLit(game, "prewe.png"));
+        tap(garment, kCounts[garment]);
+        EXPECT_TRUE(wears(garment, 0));
+    }
+}
+
+TEST_F(DressUp, TheSliderShowsForWhatIsWornAndRecoloursOnlyThat) {
+    EXPECT_FALSE(Game::inView(slider()));
+    tap(kBag, 1);
+    game.wait(3);
+    const Image before = game.look();
+    slideHue();
+    EXPECT_NEAR(Dress_bag_color, 3.4, 0.1);
+    EXPECT_GT(shareChanged(before, game.look(), {780, 200, 920, 340}), 0.1);
+    EXPECT_EQ(shareChanged(before, game.look(), {600, 380, 780, 760}), 0);
+
+    open(kShoes);
+    EXPECT_FALSE(Game::inView(slider()));
+    open(kBag);
+    EXPECT_NEAR(slider().value(), 3.4, 0.1);
+    tap(kBag, 2);
+    EXPECT_EQ(Dress_bag_color, kFreshHue);
+}
+
+TEST_F(DressUp, TheOutfitFollowsHerToEveryBackdropAndTheAwardUntilTheTitleScreen) {
+    constexpr Point kSkirt{724, 345};
+    const auto expectColour = [&](Pixel wanted) {
+        const Pixel found = colourOn(kSkirt);
+        EXPECT_LT(std::abs(found.red - wanted.red) + std::abs(found.green - wanted.green) +
+                      std::abs(found.blue - wanted.blue),
+                  40);
+    };
+    open(kDress);
+    tap(kDress, 12);
+    slideHue();
+    game.wait(1);
+    const Pixel dyed = colourOn(kSkirt);
+    game.tap("Setting_7.png");
+    game.open(kBackdrop);
+    for (int backdrop = 1; backdrop <= 4; ++backdrop) {
+        game.wait(2);
+        expectColour(dyed);
+        game.tap(Point{880, 284});
+    }
+    game.pressBack();
+    game.open(kAward);
+    expectColour(dyed);
+
+    game.wait(3.1f);
+    game.pressBack();
+    game.goToMap();
+    game.tap("Back.png");
+    game.open(kAward);
+    EXPECT_TRUE(wears(kDress, 0));
+    EXPECT_EQ(Dress_dress_color, kFreshHue);
+}
+
+TEST_F(DressUp, SheTurnsSadWhenLeftAloneAndCheersUpAtATouch) {
+    game.wait(17);
+    EXPECT_TRUE(game.sees("Dress_up_char_Sad.png"));
+    game.press(kCentre);
+    game.wait(25);
+    EXPECT_TRUE(game.sees("char_mouth.png"));
+}
+
+TEST_F(DressUp, TheSnapshotIsTheWholeUprightSceneInRgbAlsoUnderABanner) {
+    const Image onScreen = game.look();
+    game.tap(kSnapshotButton);
+    EXPECT_EQ(game.host.calls.back(), "SaveImageAndroidJNI(Image_Save.png)");
+    std::filesystem::remove(snapshot());
+    game.wait(3);
+    showBanner();
+    game.tap(kSnapshotButton);
+    EXPECT_FLOAT_EQ(stage().runningScene()->scale().y, 0.85f);
+
+    const Image photo = loadPng(snapshot()).value();
+    ASSERT_EQ(photo.size(), (Size{1024, 768}));
+    for (const int row : {10, 200, 500, 760})
+        EXPECT_NEAR(photo.at(680, row).green, onScreen.at(850, row).green, 12) << row;
+    std::array<char, 26> header{};
+    std::ifstream(snapshot()).read(header.data(), header.size());
+    EXPECT_EQ(header[24], 8) << "bits a channel";
+    EXPECT_EQ(header[25], 2) << "RGB without alpha";
+}
+
+TEST_F(DressUp, ASnapshotThatCannotBeWrittenSharesNothingAndKeepsTheEarlierOne) {
+    std::ofstream(snapshot()) << "earlier";
+    std::filesystem::create_directory(snapshot().string() + ".new");
+    game.tap(kSnapshotButton);
+    expectProblem("Image_Save.png");
+    EXPECT_EQ(game.host.timesCalled("SaveImageAndroidJNI(Image_Save.png)"), 0);
+    EXPECT_EQ(std::filesystem::file_size(snapshot()), 7);
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include "Classes/HelperClasses/TextLookup.h"
+#include "engine/text/Label.h"
+#include "tests/activities/ActivityTest.h"
+
+namespace {
+
+constexpr const char* kComb = "p6_Comb.png";
+constexpr const char* kScissors = "p6_Sissor.png";
+constexpr const char* kStraightener = "p6_Straightner.png";
+constexpr const char* kCurler = "p6_Comb_2.png";
+constexpr const char* kColours = "p6_Bottle.png";
+constexpr const char* kPopup = "p6_Panel2.png";
+constexpr const char* kBrush = "p6_use_Brush.png";
+constexpr const char* kBrushButton = "p6_hair_dye_brush.png";
+
+class HairStyling : public ActivityTest {
+protected:
+    HairStyling() : ActivityTest(kHairStyling) { game.wait(3.1f); }
+
+    void openPopup() {
+        game.tap(kColours);
+        game.wait(1.7f);
+        ASSERT_TRUE(game.sees(kPopup));
+    }
+    /// Carries a tool to where it goes on by itself, and lifts the finger while input is off.
+    void deliver(const std::string& tool, Point to) {
+        game.press(game.where(tool));
+        game.slideTo(to, [] { return !stage().inputEnabled(); });
+        ASSERT_FALSE(stage().inputEnabled());
+        game.lift();
+    }
+};
+
+TEST_F(HairStyling, IsPlayedToItsEndWithEveryInstructionSpoken) {
+    game.screenshot("hair-styling-start");
+    harness::playHairStyling(game);
+    for (const char* line :
+         {"COMB IT PROPERLY .mp3", "CUT IT PROPERLY.mp3", "USE THE STRAIGTNER .mp3", "STRAIGHT HAIR LOOKS SO COOL .mp3",
+          "USE THE CURLER .mp3", "TIME TO APPLY THE COLOR .mp3", "add the ingrediants.mp3", "apply the hair color .mp3",
+          "pick a nice hair band.mp3", "kitty laugh.mp3"}) {
+        EXPECT_EQ(game.audio.timesPlayed(line), 1) << line;
+    }
+    EXPECT_EQ(game.audio.timesPlayed("kitty sad.mp3"), 0) << "a lift while input is off is no early put-down";
+    EXPECT_EQ(game.audio.timesPlayed("Hair style brush.mp3"), 8);
+    EXPECT_EQ(game.sprite("p6_hair_color_part9.png").colour(), (Colour{98, 255, 229}));
+    EXPECT_TRUE(game.sees("P6_Step_8.png") && game.sees("p6_bow_Use_12.png") && !game.sees("p6_Cut_5.png"));
+    EXPECT_GT(game.host.timesCalled("multitouchon"), 0);
+}
+
+TEST_F(HairStyling, ACombLetGoKeepsItsWorkAndComesBackToTheFingerAtOnce) {
+    const Point rack = game.where(kComb);
+    game.drag(rack, {378, 440});
+    const int knot = game.sprite("p6_durt_Left.png").opacity();
+    ASSERT_LT(knot, kOpaque);
+    game.waitUntil([] { return stage().inputEnabled(); }, "input");
+    EXPECT_TRUE(game.sees("p6_Char_Sad.png"));
+    game.drag(rack, {378, 440});
+    EXPECT_LT(game.sprite("p6_durt_Left.png").opacity(), knot);
+}
+
+TEST_F(HairStyling, TheStraightenerCannotBeTakenWhileItsPlatesPress) {
+    playUntilLit(kScissors);
+    deliver(kScissors, {633, 457});
+    game.wait(0.75f);
+    game.press(game.where(kStraightener));
+    game.moveTo({705, 435});
+    game.lift();
+    game.waitUntil([] { return stage().inputEnabled(); }, "the timer left from the cut", 1);
+    game.drag(game.where(game.sprite(kStraightener)), {705, 435});
+    game.wait(8);
+    EXPECT_EQ(game.audio.timesPlayed("hair straightener.mp3"), 1);
+    EXPECT_TRUE(harness::isLit(game, kCurler));
+}
+
+TEST_F(HairStyling, ThePopupHasItsTitleAndEachWayOutLeavesTheBottleLive) {
+    playUntilLit(kColours);
+    for (const int language : {2, 10, 13, 15, 19, 26, 29, 34, 41, 54}) {
+        chooseLanguage(language);
+        openPopup();
+        const Label& title = *game.all<Label>().at(0);
+        EXPECT_EQ(title.text(), YorbMultiLanguageString("Choose Hair Color"));
+        EXPECT_LE(title.size().width, 400) << title.text();
+        game.tap("Setting_2.png");
+        language % 2 == 0 ? game.tap("Paint_Close.png") : game.pressBack();
+        game.wait(1.6f);
+        ASSERT_FALSE(game.sees(kPopup) || game.sees("p6_bottle_buch.png"));
+    }
+}
+
+TEST_F(HairStyling, LeavingAsThePopupOpensDoesNotDeadenTheHomeButtons) {
+    playUntilLit(kColours);
+    game.tap(kColours);
+    game.wait(0.3f);
+    game.tap("Setting_2.png");
+    game.waitFor<LEvel_2>();
+    game.open(kMakeUp);
+    game.tap("Setting_2.png");
+    game.waitFor<LEvel_2>();
+}
+
+TEST_F(HairStyling, TheDyeBrushIsTakenOnlyWhileItCanBeSeenAndKeepsItsPaint) {
+    playUntilLit(kBrushButton);
+    deliver(kBrushButton, {950, 320});
+    game.wait(2.5f);
+    game.drag(game.where(kBrush), {350, 640});
+    const float painted = progress();
+    ASSERT_GT(painted, 0);
+    game.wait(0.3f);
+    ASSERT_FALSE(game.sees(kBrush));
+    game.drag(game.where(kBrushButton), {350, 640});
+    EXPECT_GT(progress(), painted);
+
+    playUntilLit("p6_Bow.png");
+    game.press(game.where(game.sprite(kBrush)));
+    EXPECT_TRUE(game.sees("Setting_2.png") && !game.sees(kBrush));
+}
+
+TEST_F(HairStyling, EachBowGoesOnAndComesOffAndSheCompletesOnce) {
+    playUntil([&] { return game.sees("p6_Panel3.png"); });
+    for (int bow = 1; bow <= 6; ++bow) {
+        game.tap(numbered("p6_bow_thumb_%d.png", bow));
+        EXPECT_TRUE(game.sees(numbered("p6_bow_Use_1%d.png", bow)));
+        game.wait(1.5f);
+    }
+    game.tap("p6_bow_thumb_6.png");
+    game.tap(kColours);
+    game.wait(3);
+    EXPECT_FALSE(game.sees("p6_bow_Use_16.png") || game.sees(kPopup));
+    EXPECT_EQ(game.countInView("GameOver/gameOverPopup.png"), 1);
+}
+
+}  // namespace
