@@ -32,6 +32,8 @@ void DesktopHost::run(Application& application) {
     SDL_StopTextInput();
     const std::unique_ptr<Audio> mixer = makeMixer();
     engine_.emplace(application, Platform{*this, *mixer, assetFolder_, writableFolder_, window_.pixels()});
+    showFrame();
+    logNote("On screen");
     while (!closing_) {
         SDL_Event event;
         if (minimised_ && SDL_WaitEvent(&event) == 1) handle(event);
@@ -44,9 +46,13 @@ void DesktopHost::run(Application& application) {
 void DesktopHost::playFrame() {
     fingers_.sendMoves();
     engine_->catchUp(std::chrono::steady_clock::now());
+    showFrame();
+    std::this_thread::sleep_until(engine_->nextFrame());
+}
+
+void DesktopHost::showFrame() {
     engine_->draw();
     window_.present();
-    std::this_thread::sleep_until(engine_->nextFrame());
 }
 
 void DesktopHost::call(const HostCall& call) {

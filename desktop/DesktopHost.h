@@ -19,6 +19,7 @@ public:
 
 private:
     void playFrame();
+    void showFrame();
     void handle(const SDL_Event& event);
     void handlePointer(const SDL_Event& event);
     void handleWindow(int change);

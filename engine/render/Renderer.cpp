@@ -138,6 +138,8 @@ void Renderer::drawBatch(const Batch& batch) {
     glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
 }
 
+void awaitDrawing() { glFinish(); }
+
 Image readWindow(Size pixels) {
     Image image = readPixels(pixels);
     for (int row = 0; row < image.height / 2; ++row) {

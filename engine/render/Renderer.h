@@ -48,6 +48,8 @@ private:
     std::vector<Batch> batches_;
 };
 
+/// Returns when all that has been drawn is really done.
+void awaitDrawing();
 /// What the window shows.
 Image readWindow(Size pixels);
 /// What a texture that was drawn into holds.

@@ -58,7 +58,7 @@ TEST_F(FaceSpa, SoapPutDownEarlyKeepsItsFoam) {
 TEST_F(FaceSpa, TheShowerWashesUnderARestingFingerAndFallsSilentWhenPutDown) {
     playUntilLit(kShower);
     game.press(game.where(kShower));
-    game.moveTo({650, 400});
+    game.moveTo({700, 600});
     game.wait(26);
     EXPECT_GT(progress(), 0);
     EXPECT_THAT(game.audio.loops(), ElementsAre("Shower.mp3"));

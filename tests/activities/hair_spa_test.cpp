@@ -66,8 +66,7 @@ TEST_F(HairSpa, TheShampoosLastRubbingTimerDoesNotSilenceTheShower) {
     game.press(game.where(kShampoo));
     game.scribble(path, [&] { return progress() > 95; });
     game.wait(2.2f);  // So that the next move starts a new rubbing sound.
-    game.scribble({path.rbegin(), path.rend()},
-                  [&] { return progress() == 100 || game.audio.timesPlayed("PARTICLE 11.mp3") > 1; });
+    game.scribble({path.rbegin(), path.rend()}, [&] { return harness::isLit(game, kShower); });
     game.lift();
     game.wait(1.2f);
     game.press(game.where(kShower));

@@ -35,11 +35,11 @@ bool take(Game& game, const Node& node, const Condition& inHand) {
 void work(Game& game, const std::string& step, const std::vector<Point>& path, const Condition& done) {
     constexpr float kLongest = 15;
     const float start = game.seconds();
-    bool seenUnderWay = false;
+    float nextLook = 0.9f;  // A long step is looked at again, when there is more to see.
     const auto watch = [&] {
-        if (!seenUnderWay && game.seconds() - start > 1.5f) {
+        if (game.seconds() - start > nextLook) {
             game.milestone(step + "-under-way");
-            seenUnderWay = true;
+            nextLook = nextLook < 2 ? 2.5f : 2 * kLongest;
         }
         if (game.seconds() - start > kLongest) throw std::runtime_error(step + " takes too long");
         return done();

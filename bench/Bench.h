@@ -1,0 +1,22 @@
+#pragma once
+
+#include "bench/Samples.h"
+#include "tests/harness/Game.h"
+
+// Each measurement prints its own rows of the table.
+namespace bench {
+
+/// The milliseconds of a frame that is one blended full-window picture.
+double measureFloor(harness::Game& game);
+/// The tour, with every frame drawn: each screen at rest, in its busiest step and under its popup.
+void measureFrames(harness::Game& game, double floor);
+void measureStroke(harness::Game& game);
+void measureScreenChanges(harness::Game& game);
+/// Start-up and the background, with the real executable under Xvfb.
+void measureRealWindow();
+void measureEndurance(harness::Game& game);
+
+/// One frame, stepped and drawn to the end.
+void wholeFrame(harness::Game& game);
+
+}  // namespace bench

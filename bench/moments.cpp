@@ -1,0 +1,73 @@
+// Things that happen once, and must not keep a child waiting.
+#include <cstdio>
+
+#include "Classes/Menus/MainScreen.h"
+#include "Classes/Menus/Navigation.h"
+#include "bench/Bench.h"
+#include "tests/playthroughs/Chores.h"
+
+namespace bench {
+namespace {
+
+using harness::Game;
+
+double slowestOfThreeChanges(Game& game, const std::function<void()>& change) {
+    double slowest = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        stage().replaceScene(sceneWith<Layer>());
+        wholeFrame(game);
+        textures().clear();
+        slowest = std::max(slowest, millisecondsOf([&] {
+                               change();
+                               wholeFrame(game);
+                           }));
+    }
+    return slowest;
+}
+
+}  // namespace
+
+void measureStroke(Game& game) {
+    game.restart();
+    game.open(kFaceSpa);
+    harness::playFaceSpa(game, [&] { return harness::isLit(game, "Phase1_Brush.png"); });
+    game.wait(2);
+    game.press(game.where("Phase1_Brush.png"));
+    game.moveTo({900, 200});
+    wholeFrame(game);
+    Samples strokes;
+    for (int stroke = 0; stroke < 100; ++stroke) {
+        strokes.values.push_back(millisecondsOf([&] {
+            game.engine().touch(TouchPhase::Moved, 0, game.toPixel({stroke % 2 == 0 ? 400.0f : 900.0f, 200}));
+            wholeFrame(game);
+        }));
+    }
+    game.lift();
+    report("a 500-unit paint stroke, with its frame", text("median %.1f ms", strokes.median()), "16.7 ms",
+           strokes.median() < 16.7);
+}
+
+void measureScreenChanges(Game& game) {
+    std::map<double, std::string> times;
+    times[slowestOfThreeChanges(game, [] { stage().replaceScene(MainScreen::createScene()); })] = "title";
+    times[slowestOfThreeChanges(game, openMap)] = "map";
+    for (int activity = kFaceSpa; activity <= kAward; ++activity) {
+        Which_Level = activity;
+        times[slowestOfThreeChanges(game, openChosenActivity)] = "activity " + std::to_string(activity);
+    }
+    const auto& [slowest, name] = *times.rbegin();
+    report("a screen change with an empty cache",
+           text("%.0f to %.0f ms (%s)", times.begin()->first, slowest, name.c_str()), "100 ms", slowest < 100);
+}
+
+void measureRealWindow() {
+    double startSeconds = -1;
+    double backgroundPercent = -1;
+    std::FILE* script = popen("xvfb-run -a -s '-screen 0 1400x900x24' " REAL_WINDOW_COMMAND, "r");
+    const bool measured = script != nullptr && std::fscanf(script, "%lf %lf", &startSeconds, &backgroundPercent) == 2;
+    if (script != nullptr) pclose(script);
+    report("start to the splash on screen", text("%.2f s", startSeconds), "0.25 s", measured && startSeconds < 0.25);
+    report("in the background", text("%.1f %% of a core", backgroundPercent), "1 %", measured && backgroundPercent < 1);
+}
+
+}  // namespace bench
