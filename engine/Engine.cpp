@@ -41,9 +41,9 @@ bool Engine::catchUp(FrameClock::Time now) {
 }
 
 void Engine::draw() const {
-    Renderer renderer(stage_.designSize());
+    Renderer renderer(stage_.designSize(), platform_.windowPixels);
     if (const Scene* scene = stage_.runningScene()) scene->render(renderer);
-    renderer.finishOnWindow(platform_.windowPixels);
+    renderer.finishOnWindow();
 }
 
 void Engine::touch(TouchPhase phase, int finger, Point pixel) {

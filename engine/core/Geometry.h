@@ -58,6 +58,7 @@ struct Rect {
     constexpr float height() const { return top - bottom; }
     constexpr Point centre() const { return {(left + right) / 2, (bottom + top) / 2}; }
     constexpr bool empty() const { return right <= left || top <= bottom; }
+    constexpr float area() const { return empty() ? 0 : width() * height(); }
     constexpr bool contains(Point p) const { return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top; }
     constexpr bool contains(const Rect& o) const {
         return o.left >= left && o.right <= right && o.bottom >= bottom && o.top <= top;

@@ -4,6 +4,7 @@ namespace engine {
 namespace {
 
 constexpr float kCell = 32;
+constexpr int kSolidCell = 8;
 constexpr float kWorthCutting = 200 * 200;  // Below this area, extra triangles cost more than they save.
 
 bool inked(const Pixel& pixel) { return pixel.alpha != 0; }
@@ -66,15 +67,45 @@ std::vector<Rect> patchesOf(const Image& image, const Rect& bounds) {
     return patches;
 }
 
+bool opaque(const Pixel& pixel) { return pixel.alpha == kOpaque; }
+
+/// For each column of cells, how many solid ones stand on each other, up to and including this row's.
+void stackSolidCells(const Image& image, int row, std::vector<int>& heights) {
+    for (int column = 0; column < std::ssize(heights); ++column) {
+        bool solid = true;
+        for (int y = row * kSolidCell; solid && y < (row + 1) * kSolidCell; ++y) {
+            const Pixel* first = &image.at(column * kSolidCell, image.height - 1 - y);
+            solid = std::all_of(first, first + kSolidCell, opaque);
+        }
+        heights[column] = solid ? heights[column] + 1 : 0;
+    }
+}
+
+Rect largestSolid(const Image& image) {
+    if (std::all_of(image.pixels.begin(), image.pixels.end(), opaque)) return Rect::of(image.size());
+    const auto units = [](int cells) { return static_cast<float>(cells * kSolidCell); };
+    Rect largest;
+    std::vector<int> heights(image.width / kSolidCell);
+    for (int row = 0; row < image.height / kSolidCell; ++row) {
+        stackSolidCells(image, row, heights);
+        for (int left = 0; left < std::ssize(heights); ++left) {
+            for (int right = left, height = row + 1; right < std::ssize(heights) && heights[right] > 0; ++right) {
+                height = std::min(height, heights[right]);
+                const Rect solid{units(left), units(row + 1 - height), units(right + 1), units(row + 1)};
+                if (solid.area() > largest.area()) largest = solid;
+            }
+        }
+    }
+    return largest;
+}
+
 }  // namespace
 
 Ink findInk(const Image& image) {
     Ink ink;
     ink.bounds = boundsOf(image);
-    ink.opaque = std::all_of(image.pixels.begin(), image.pixels.end(), [](Pixel p) { return p.alpha == kOpaque; });
-    if (!ink.opaque && ink.bounds.width() * ink.bounds.height() > kWorthCutting) {
-        ink.patches = patchesOf(image, ink.bounds);
-    }
+    ink.solid = largestSolid(image);
+    if (ink.solid != ink.bounds && ink.bounds.area() > kWorthCutting) ink.patches = patchesOf(image, ink.bounds);
     return ink;
 }
 

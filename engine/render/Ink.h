@@ -8,7 +8,7 @@ namespace engine {
 struct Ink {
     Rect bounds;                ///< With a pixel to spare, so that smoothing has something to fade into.
     std::vector<Rect> patches;  ///< A closer fit, for a large picture that is mostly empty. May be none.
-    bool opaque = false;        ///< Every pixel of the picture is.
+    Rect solid;                 ///< A large area of it in which every pixel is opaque. May be empty.
 };
 
 Ink findInk(const Image& image);

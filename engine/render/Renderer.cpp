@@ -2,10 +2,14 @@
 
 #include <GLES2/gl2.h>
 
+#include <array>
+
 #include "engine/render/Shader.h"
 
 namespace engine {
 namespace {
+
+constexpr float kWorthLeavingOut = 160 * 160;  // Pixels. For fewer, the extra triangles cost more.
 
 const Shader& plainShader() {
     static const std::string kText = R"(
@@ -43,99 +47,150 @@ Image readPixels(Size size) {
     return image;
 }
 
-}  // namespace
-
-void Renderer::draw(const std::shared_ptr<Texture>& texture, const Rect& part, const Transform& toTarget,
-                    const Paint& paint) {
-    const Rect area = toTarget.apply(part);
-    if (area.overlap(space_).empty()) return;
-    if (paint.blend == Blend::Erase) {
-        joinBatch(nullptr, Mode::Erase, nullptr);
-        addQuad(part, toTarget, {});
-        return;
-    }
-    const Ink& ink = texture->ink();
-    const Rect inkedPart = part.overlap(ink.bounds);
-    if (inkedPart.empty()) return;
-    const bool opaque = ink.opaque && paint.opacity == kOpaque;
-    if (opaque && toTarget.upright() && area.contains(space_)) {
-        vertices_.clear();
-        batches_.clear();
-        covered_ = true;
-    }
-    inked_ = inked_.joined(toTarget.apply(inkedPart));
-    joinBatch(texture, opaque ? Mode::Replace : Mode::Over, paint.material);
-    // Turned patches would show hairline cracks between them.
-    if (ink.patches.empty() || !toTarget.upright()) {
-        addQuad(inkedPart, toTarget, premultiplied(paint));
-    } else {
-        for (const Rect& patch : ink.patches) addQuad(part.overlap(patch), toTarget, premultiplied(paint));
-    }
+/// A picture shown at its own size is sharper, and much cheaper, when it lies on whole pixels and is not smoothed.
+bool snapToPixels(Transform& toPixels) {
+    const auto isOne = [](float factor) { return std::abs(std::abs(factor) - 1) < 1e-4f; };
+    if (!toPixels.upright() || !isOne(toPixels.across.x) || !isOne(toPixels.up.y)) return false;
+    const auto nearest = [](float value) { return std::floor(value + 0.51f); };  // Halves are common: never waver.
+    toPixels.origin = {nearest(toPixels.origin.x), nearest(toPixels.origin.y)};
+    return true;
 }
 
-void Renderer::joinBatch(const std::shared_ptr<Texture>& texture, Mode mode, const Material* material) {
-    const Batch* last = batches_.empty() ? nullptr : &batches_.back();
-    if (last != nullptr && last->texture == texture && last->mode == mode && last->material == material) return;
-    batches_.push_back({texture, mode, material, static_cast<int>(vertices_.size()), 0});
+/// Is a box still a box after it: upright, or turned by a right angle?
+bool keepsBoxes(const Transform& transform) {
+    return transform.upright() || std::abs(transform.across.x) + std::abs(transform.up.y) < 1e-4f;
 }
 
-void Renderer::addQuad(const Rect& part, const Transform& toTarget, Pixel colour) {
-    if (part.empty()) return;
-    Batch& batch = batches_.back();
-    const Point a{part.left, part.bottom};
-    const Point b{part.right, part.bottom};
-    const Point c{part.right, part.top};
-    const Point d{part.left, part.top};
-    for (const Point corner : {a, b, c, a, c, d}) {
-        vertices_.push_back(
-            {toTarget.apply(corner), batch.texture ? batch.texture->coordinatesOf(corner) : Point{}, colour});
-        ++batch.vertexCount;
-    }
+/// What is left of a box around a hole in it. Some of the four may be empty.
+std::array<Rect, 4> around(const Rect& box, const Rect& hole) {
+    return {{{box.left, box.bottom, box.right, hole.bottom},
+             {box.left, hole.top, box.right, box.top},
+             {box.left, hole.bottom, hole.left, hole.top},
+             {hole.right, hole.bottom, box.right, hole.top}}};
 }
 
-void Renderer::finishOnWindow(Size pixels) {
-    if (!covered_) {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    submit(pixels, false);
+Rect undone(const Transform& transform, const Rect& box) {
+    const Point a = transform.undo({box.left, box.bottom}).value_or(Point{});
+    const Point b = transform.undo({box.right, box.top}).value_or(Point{});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
-void Renderer::finishOn(Texture& texture) {
-    const TextureTarget target(texture);
-    submit(texture.size(), true);
-    if (!inked_.empty()) texture.addInk(inked_);
+struct Vertex {
+    Point position;
+    Point textureCoordinates;
+    Pixel colour;
+};
+
+std::array<Point, 6> twoTriangles(const Rect& box) {
+    const Point low{box.left, box.bottom};
+    const Point high{box.right, box.top};
+    return {low, {box.right, box.bottom}, high, low, high, {box.left, box.top}};
 }
 
-void Renderer::submit(Size pixels, bool topRowFirst) {
-    if (vertices_.empty()) return;
-    const float up = topRowFirst ? -1 : 1;
-    const Transform toClipSpace = Transform::placing({-1, -up}, 0, {2 / space_.width(), 2 * up / space_.height()});
-    for (Vertex& vertex : vertices_) vertex.position = toClipSpace.apply(vertex.position);
-    glViewport(0, 0, static_cast<int>(pixels.width), static_cast<int>(pixels.height));
-    const Vertex& first = vertices_.front();
+void drawFrom(const Vertex& first) {
     glVertexAttribPointer(Shader::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
     glVertexAttribPointer(Shader::kTextureCoordinates, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.textureCoordinates);
     glVertexAttribPointer(Shader::kColour, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.colour);
     for (const unsigned attribute : {Shader::kPosition, Shader::kTextureCoordinates, Shader::kColour}) {
         glEnableVertexAttribArray(attribute);
     }
-    for (const Batch& batch : batches_) drawBatch(batch);
 }
 
-// An eraser's quads have no colour and no alpha, so writing them unblended is blending with zero and zero.
-void Renderer::drawBatch(const Batch& batch) {
-    const Shader& shader = batch.material != nullptr ? *batch.material->shader : plainShader();
-    shader.use();
-    if (batch.material != nullptr) batch.material->setUniforms(shader);
-    if (batch.mode == Mode::Over) {
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    } else {
-        glDisable(GL_BLEND);
+}  // namespace
+
+Renderer::Renderer(Size space, Size pixels)
+    : spaceToPixels_(Transform::placing({}, 0, {pixels.width / space.width, pixels.height / space.height})),
+      target_(Rect::of(pixels)) {}
+
+void Renderer::draw(const std::shared_ptr<Texture>& texture, const Rect& part, const Transform& toSpace,
+                    const Paint& paint) {
+    Transform toPixels = spaceToPixels_ * toSpace;
+    const bool snapped = snapToPixels(toPixels);
+    if (toPixels.apply(part).overlap(target_).empty()) return;
+    // No colour and no alpha, written unblended, is what blending with zero and zero comes to.
+    if (paint.blend == Blend::Erase) return quads_.push_back({{}, part, toPixels, {}});
+    const Rect solid = paint.opacity == kOpaque ? texture->ink().solid.overlap(part) : Rect{};
+    const bool blended = solid != part;
+    // Smoothing lets a little of what is behind show at the rim of a solid area, unless that is the picture's own.
+    if (!solid.empty() && keepsBoxes(toPixels)) leaveOut(toPixels.apply(solid).grown(blended ? -2 : 0.01f));
+    addInk({{texture, paint.material, blended, !snapped}, part, toPixels, premultiplied(paint)});
+}
+
+void Renderer::addInk(const Quad& whole) {
+    const Ink& ink = whole.style.texture->ink();
+    const auto add = [&](const Rect& inked) {
+        const Rect part = whole.part.overlap(inked);
+        if (part.empty()) return;
+        quads_.push_back({whole.style, part, whole.toPixels, whole.colour});
+        inked_ = inked_.joined(whole.toPixels.apply(part));
+    };
+    // Slanting patches would show hairline cracks between them.
+    if (ink.patches.empty() || !keepsBoxes(whole.toPixels)) return add(ink.bounds);
+    for (const Rect& patch : ink.patches) add(patch);
+}
+
+/// Cuts an area that is about to be painted over out of all that has been gathered so far.
+void Renderer::leaveOut(const Rect& hidden) {
+    if (hidden.area() < kWorthLeavingOut) return;
+    covered_ = covered_ || hidden.contains(target_);
+    std::vector<Quad> kept;
+    for (Quad& quad : quads_) {
+        const Rect area = quad.toPixels.apply(quad.part).overlap(target_);
+        if (hidden.contains(area)) continue;
+        if (!quad.toPixels.upright() || hidden.overlap(area).empty()) {
+            kept.push_back(std::move(quad));
+            continue;
+        }
+        for (const Rect& rest : around(quad.part, undone(quad.toPixels, hidden).overlap(quad.part))) {
+            if (!rest.empty()) kept.push_back({quad.style, rest, quad.toPixels, quad.colour});
+        }
     }
-    glBindTexture(GL_TEXTURE_2D, batch.texture ? batch.texture->name() : 0);
-    glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+    quads_ = std::move(kept);
+}
+
+void Renderer::finishOnWindow() {
+    if (!covered_) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    submit(false);
+}
+
+void Renderer::finishOn(Texture& texture) {
+    const TextureTarget target(texture);
+    submit(true);
+    if (!inked_.empty()) texture.addInk(inked_);
+}
+
+void Renderer::submit(bool topRowFirst) const {
+    const float up = topRowFirst ? -1 : 1;
+    const Transform toClipSpace = Transform::placing({-1, -up}, 0, {2 / target_.width(), 2 * up / target_.height()});
+    glViewport(0, 0, static_cast<int>(target_.width()), static_cast<int>(target_.height()));
+    std::vector<Vertex> batch;
+    for (auto quad = quads_.begin(); quad != quads_.end(); ++quad) {
+        const Texture* texture = quad->style.texture.get();
+        for (const Point corner : twoTriangles(quad->part)) {
+            batch.push_back({toClipSpace.apply(quad->toPixels.apply(corner)),
+                             texture != nullptr ? texture->coordinatesOf(corner) : Point{}, quad->colour});
+        }
+        if (quad + 1 != quads_.end() && quad[1].style == quad->style) continue;
+        takeUp(quad->style);
+        drawFrom(batch.front());
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<int>(batch.size()));
+        batch.clear();
+    }
+}
+
+void Renderer::takeUp(const Style& style) {
+    const Shader& shader = style.material != nullptr ? *style.material->shader : plainShader();
+    shader.use();
+    if (style.material != nullptr) style.material->setUniforms(shader);
+    (style.blended ? glEnable : glDisable)(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindTexture(GL_TEXTURE_2D, style.texture ? style.texture->name() : 0);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+        if (style.texture) glTexParameteri(GL_TEXTURE_2D, filter, style.smoothed ? GL_LINEAR : GL_NEAREST);
+    }
 }
 
 void awaitDrawing() { glFinish(); }

@@ -10,42 +10,44 @@ namespace engine {
 /// Gathers the pictures of one pass, leaving out what cannot be seen, and then draws them in as few calls as it can.
 class Renderer {
 public:
-    /// A pass over a space of this size.
-    explicit Renderer(Size space) : space_(Rect::of(space)) {}
+    /// A pass over a space of one size, which is stretched over a target of another.
+    Renderer(Size space, Size pixels);
 
     /// Adds a part of a texture, given in the picture's own units.
-    void draw(const std::shared_ptr<Texture>& texture, const Rect& part, const Transform& toTarget, const Paint& paint);
+    void draw(const std::shared_ptr<Texture>& texture, const Rect& part, const Transform& toSpace, const Paint& paint);
 
-    /// Replaces what the window shows, stretching the space over its pixels.
-    void finishOnWindow(Size pixels);
+    /// Replaces what the window shows.
+    void finishOnWindow();
     /// Adds to what a texture holds.
     void finishOn(Texture& texture);
 
 private:
-    struct Vertex {
-        Point position;
-        Point textureCoordinates;
+    /// What the quads of one draw call have in common.
+    struct Style {
+        std::shared_ptr<Texture> texture;
+        const Material* material = nullptr;
+        bool blended = false;
+        bool smoothed = false;
+
+        bool operator==(const Style&) const = default;
+    };
+    struct Quad {
+        Style style;
+        Rect part;
+        Transform toPixels;
         Pixel colour;
     };
-    enum class Mode { Replace, Over, Erase };
-    struct Batch {
-        std::shared_ptr<Texture> texture;
-        Mode mode;
-        const Material* material;
-        int firstVertex;
-        int vertexCount;
-    };
 
-    void joinBatch(const std::shared_ptr<Texture>& texture, Mode mode, const Material* material);
-    void addQuad(const Rect& part, const Transform& toTarget, Pixel colour);
-    void submit(Size pixels, bool topRowFirst);
-    static void drawBatch(const Batch& batch);
+    void addInk(const Quad& whole);
+    void leaveOut(const Rect& hidden);
+    void submit(bool topRowFirst) const;
+    static void takeUp(const Style& style);
 
-    Rect space_;
+    Transform spaceToPixels_;
+    Rect target_;
     Rect inked_;
-    bool covered_ = false;  // One opaque picture fills the whole space.
-    std::vector<Vertex> vertices_;
-    std::vector<Batch> batches_;
+    bool covered_ = false;  // One opaque picture fills the whole target.
+    std::vector<Quad> quads_;
 };
 
 /// Returns when all that has been drawn is really done.

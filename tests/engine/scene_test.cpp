@@ -64,6 +64,21 @@ TEST_F(Scenes, FadedAndTintedPicturesBlendAndOnlyAnOpaqueOneHidesWhatIsBehind) {
     EXPECT_EQ(seen(), kRed);
 }
 
+TEST_F(Scenes, LeavingOutWhatASolidPictureHidesChangesNoPixel) {
+    createSprite(layer(), "Splash.png", kCentre);
+    createSprite(layer(), {.file = "1Char_Body.png", .at = {300.3f, 300.7f}, .scale = {-0.9f, 0.8f}});
+    for (const float rotation : {0.0f, 90.0f, 30.0f}) {
+        Sprite* panel =
+            createSprite(layer(), {.file = "PopUp_Box.png", .at = kCentre, .scale = 0.7f, .rotation = rotation});
+        const Image cut = game.look();
+        panel->setOpacity(kOpaque - 1);  // No longer solid, and all but the same to look at.
+        const Image whole = game.look();
+        const auto alike = [](Pixel a, Pixel b) { return std::abs(a.red - b.red) + std::abs(a.green - b.green) < 12; };
+        EXPECT_TRUE(std::ranges::equal(cut.pixels, whole.pixels, alike)) << rotation;
+        panel->removeFromParent();
+    }
+}
+
 TEST_F(Scenes, AProgressBarShowsItsShareFromItsStart) {
     for (const auto fills : {ProgressBar::Fills::Rightward, ProgressBar::Fills::Upward}) {
         auto& bar = layer().add<ProgressBar>(0, plainPicture(kRed), fills);
