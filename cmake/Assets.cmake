@@ -31,10 +31,8 @@ foreach(file IN LISTS plain_files)
 endforeach()
 
 # Names that differ only in case cannot both be committed.
-if(EXISTS ${assets}/sounds/aliases.txt)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${assets}/sounds/aliases.txt)
-    file(STRINGS ${assets}/sounds/aliases.txt aliases REGEX "^[^#].*=")
-endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${assets}/sounds/aliases.txt)
+file(STRINGS ${assets}/sounds/aliases.txt aliases REGEX "^[^#].*=")
 foreach(alias IN LISTS aliases)
     string(REGEX MATCH "(.*)=(.*)" alias ${alias})
     configure_file(${assets}/sounds/${CMAKE_MATCH_2} ${resources}/${CMAKE_MATCH_1} COPYONLY)

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <array>
-#include <string>
+
+#include "Classes/HelperClasses/UseFulClasses/Staging.h"
 
 /// The kinds of make-up, by their numbers in the pictures' names and in MakeUpMaintain.
 enum MakeUpCategory : int { kLashes = 1, kLipstick, kEyebrows, kBlusher, kLenses, kEyeShadow, kStickers };
@@ -30,9 +31,9 @@ inline const Cosmetic& cosmeticOf(MakeUpCategory category) {
 
 /// An item as it is on her face; item 0 is the bare face.
 inline std::string facePictureOf(MakeUpCategory category, int item) {
-    return "MV_BigImage_" + std::to_string(category) + "_Iteam_" + std::to_string(item) + ".png";
+    return numbered(numbered("MV_BigImage_%d_Iteam_%d.png", category), item);
 }
 
 inline std::string thumbnailOf(MakeUpCategory category, int item) {
-    return "MV_ThumbImage_" + std::to_string(category) + "_Iteam_" + std::to_string(item) + ".png";
+    return numbered(numbered("MV_ThumbImage_%d_Iteam_%d.png", category), item);
 }
