@@ -29,7 +29,7 @@ void Skeleton::queueAnimation(int track, const std::string& animation, bool loop
     if (found != data_.animations.end()) {
         tracks_[track].push_back({animation, &found->second, loop});
     } else if (!data_.bones.empty()) {
-        logProblem("The skeleton \"%s\" has no animation \"%s\"", name_.c_str(), animation.c_str());
+        logProblem(R"(The skeleton "%s" has no animation "%s")", name_.c_str(), animation.c_str());
     }
 }
 

@@ -3,7 +3,7 @@
 namespace engine {
 
 MenuItem& Menu::addItem(const std::string& picture, int tag, MenuItem::Callback tapped) {
-    MenuItem& item = add<MenuItem>(0, picture, std::move(tapped));
+    auto& item = add<MenuItem>(0, picture, std::move(tapped));
     item.setTag(tag);
     items_.push_back(&item);
     return item;
@@ -19,7 +19,7 @@ TouchReply Menu::onTouchBegan(const Touch& touch) {
 void Menu::onTouchEnded(const Touch& touch) {
     MenuItem* item = pressed_[touch.finger];
     pressed_.erase(touch.finger);
-    if (item == itemAt(touch.location)) item->tapped_(*item);
+    if (item != nullptr && item == itemAt(touch.location)) item->tapped_(*item);
 }
 
 MenuItem* Menu::itemAt(Point location) const {
