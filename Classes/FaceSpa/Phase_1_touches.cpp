@@ -104,6 +104,7 @@ void Phase_1::pickUpEyeMask() {
 
 void Phase_1::pickUpTweezers() {
     pickUp(Held::Tweezers, tweezers, {0, 80});
+    tweezers.dragged->setScale(1);  // Picking them up may have cut their last wobble short.
     Close_Eyes();
     const auto stray = [](const Sprite* hair) { return hair->opacity() == kOpaque; };
     const auto secondBrow = browHairs.begin() + 5;
