@@ -88,7 +88,7 @@ void Phase_6_Hair_Color::Scissor_Action() {
     play("scissor cut.mp3");
     scissorBlade1->run(snip(10));
     scissorBlade2->run(sequence(snip(-10), call(this, &Phase_6_Hair_Color::Scissor_Done)));
-    cutLock->run(sequence(wait(0.2f), together(rotateTo(2, 720), fadeOut(1), moveBy(1, {0, -400}))));
+    cutLock->run(sequence(wait(0.2f), together(rotateBy(2, 720), fadeOut(1), moveBy(1, {0, -400}))));
 }
 
 void Phase_6_Hair_Color::Scissor_Done() {
@@ -165,10 +165,13 @@ void Phase_6_Hair_Color::Curl_Tool() {
     curlStartReached = !curlStartReached;
     if (curlStartReached) return Hint_Phase6[0]->HideArrowHint();
     curlPictures[curlStroke - 1]->setVisible(true);
+    if (curlStroke == std::ssize(kCurlStrokes)) {
+        finishCurling();
+    } else {
+        ++curlStroke;
+        showStroke(0);
+    }
     Hair_StyleSND();
-    if (curlStroke == std::ssize(kCurlStrokes)) return finishCurling();
-    ++curlStroke;
-    showStroke(0);
 }
 
 void Phase_6_Hair_Color::showStroke(float delay) {
