@@ -88,13 +88,13 @@ void DressupView::switchTo(Garment garment) {
 
 void DressupView::markCurrentCategory() {
     const Rail& rail = railOf(currentCategory);
-    pager.open(rail.itemCount, static_cast<int>(rail.slots.size()));
+    pager.open(rail.itemCount, static_cast<int>(rail.slotPositions.size()));
     current().icon->run(wiggle(5));
     current().button->run(wiggle(5));
 }
 
 void DressupView::choise_panel_show() {
-    logNote("show_item==%d", static_cast<int>(railOf(currentCategory).slots.size()));
+    logNote("show_item==%d", static_cast<int>(railOf(currentCategory).slotPositions.size()));
     showPage();
     petLayer->recolour(currentCategory);
 }
@@ -113,7 +113,7 @@ void DressupView::showPage() {
     all_img_hide();
     for (int item = 1; Sprite * thumbnail : current().thumbnails) {
         if (const auto slot = pager.slotOf(item++))
-            thumbnail->setPosition(leftEdge(railOf(currentCategory).slots[*slot]));
+            thumbnail->setPosition(leftEdge(railOf(currentCategory).slotPositions[*slot]));
     }
 }
 

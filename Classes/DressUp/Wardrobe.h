@@ -17,9 +17,9 @@ struct Rail {
     int& item;   ///< The one that she wears; 0 for none.
     float& hue;  ///< Its hue.
     int itemCount;
-    const char* worn;              ///< The family of pictures on the kitten.
-    const char* thumbnails;        ///< The family in the panel.
-    std::span<const Point> slots;  ///< Where one page of them stands, before the shift to the left edge.
+    const char* worn;                      ///< The family of pictures on the kitten.
+    const char* thumbnails;                ///< The family in the panel.
+    std::span<const Point> slotPositions;  ///< Where one page of them stands, before the shift to the left edge.
     Point flightTarget;
     Point sparklePoint;
     const char* prompt;  ///< May be null.
