@@ -20,10 +20,19 @@ protected:
     const Slider& slider() { return *game.all<Slider>().at(0); }
     void slideHue() { game.drag(game.where("hue_slider_scroll_btn_sel.png"), game.where(slider())); }
 
-    /// The colour on screen at a point of the kitten, wherever she stands.
-    Pixel colourOn(Point onKitten) {
-        const Point world = game.sprite("Dress_char_hand.png").parent()->toWorld().apply(onKitten);
-        return game.pixelAt(game.look(), game.screen().toLocal(world));
+    /// The mean colour on screen of a patch of her skirt, wherever she stands.
+    std::array<int, 3> skirtColour() {
+        const Transform toWorld = game.sprite("Dress_char_hand.png").parent()->toWorld();
+        const Image frame = game.look();
+        std::array<int, 3> sum{};
+        for (int row = 0; row < 10; ++row) {
+            for (int column = 0; column < 10; ++column) {
+                const Point onSkirt{700.0f + 5 * column, 280.0f + 5 * row};
+                const Pixel pixel = game.pixelAt(frame, game.screen().toLocal(toWorld.apply(onSkirt)));
+                sum = {sum[0] + pixel.red, sum[1] + pixel.green, sum[2] + pixel.blue};
+            }
+        }
+        return {sum[0] / 100, sum[1] / 100, sum[2] / 100};
     }
     std::filesystem::path snapshot() { return game.folder() / "Image_Save.png"; }
 };
@@ -77,18 +86,14 @@ TEST_F(DressUp, TheSliderShowsForWhatIsWornAndRecoloursOnlyThat) {
 }
 
 TEST_F(DressUp, TheOutfitFollowsHerToEveryBackdropAndTheAwardUntilTheTitleScreen) {
-    constexpr Point kSkirt{724, 345};
-    const auto expectColour = [&](Pixel wanted) {
-        const Pixel found = colourOn(kSkirt);
-        EXPECT_LT(std::abs(found.red - wanted.red) + std::abs(found.green - wanted.green) +
-                      std::abs(found.blue - wanted.blue),
-                  40);
+    const auto expectColour = [&](const std::array<int, 3>& wanted) {
+        EXPECT_THAT(skirtColour(), testing::Pointwise(testing::FloatNear(12), wanted));
     };
     open(kDress);
     tap(kDress, 12);
     slideHue();
     game.wait(1);
-    const Pixel dyed = colourOn(kSkirt);
+    const auto dyed = skirtColour();
     game.tap("Setting_7.png");
     game.open(kBackdrop);
     for (int backdrop = 1; backdrop <= 4; ++backdrop) {
