@@ -15,7 +15,6 @@ public:
     void restart();
     /// Emits no more; the particles in flight finish.
     void stop() { emitting_ = false; }
-    bool emitting() const { return emitting_; }
     /// Makes it leave the scene once it has nothing more to show.
     void removeWhenSpent() { removeWhenSpent_ = true; }
 

@@ -26,6 +26,14 @@ protected:
         playUntil([&] { return harness::isLit(game, button); });
     }
 
+    /// Holds the shower over an area until its step is done, and leaves the finger down.
+    void rinse(const std::string& shower, Rect area, const std::string& nextButton) {
+        playUntilLit(shower);
+        game.press(game.where(shower));
+        ASSERT_THAT(game.audio.loops(), ElementsAre("Shower.mp3"));
+        game.scribble(harness::zigzag(area), [&] { return harness::isLit(game, nextButton); });
+    }
+
     float progress() { return dynamic_cast<ProgressBar&>(game.sprite("Common_ProgressBar_1.png")).percent(); }
 
     /// How much two frames differ at a point: the sum over red, green and blue.

@@ -102,11 +102,16 @@ TEST_F(BackSpa, OneShowerLoopPlaysEvenWhenARubbingTimerIsStillPending) {
 
     const int rinsedTo = game.sprite("p2_Back_Mask_2.png").opacity();
     ASSERT_LT(rinsedTo, kOpaque);
-    game.wait(0.2f);
+    game.waitUntil([] { return stage().inputEnabled(); }, "input");
     game.press({1003, 140});
     game.wait(0.3f);
     EXPECT_TRUE(harness::isLit(game, "PHASE_3_new shower.png"));
     EXPECT_EQ(game.sprite("p2_Back_Mask_2.png").opacity(), rinsedTo);
+}
+
+TEST_F(BackSpa, TheShowerFallsSilentWhenItsWorkIsDoneThoughTheFingerStaysDown) {
+    rinse(kShower, {450, 310, 580, 400}, "p2_Towel_btn.png");
+    EXPECT_THAT(game.audio.loops(), IsEmpty());
 }
 
 TEST_F(BackSpa, AStoneLetGoComesBackAndTheHandShowsTheWay) {
@@ -117,6 +122,16 @@ TEST_F(BackSpa, AStoneLetGoComesBackAndTheHandShowsTheWay) {
     game.drag(game.where("p2_Stone_Btn.png"), {314, 167});
     EXPECT_TRUE(game.sees("p2_Ston_1.png"));
     EXPECT_EQ(game.countInView("p2_Round_I_1.png"), 5);
+}
+
+TEST_F(BackSpa, LeavingDuringTheClockSilencesItAndTheNextVisitWorks) {
+    playUntil([&] { return game.sees("p2_Ston_6.png") && game.sees("PopUp_Bg.png"); });
+    EXPECT_THAT(game.audio.loops(), ElementsAre("Clock Timer.mp3"));
+    game.pressBack();
+    EXPECT_THAT(game.audio.loops(), IsEmpty());
+    game.open(kBackSpa);
+    game.wait(3.1f);
+    openPopup();
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST_F(DressUp, EveryItemIsPagedToChangesHerLookAndComesOffAgain) {
     constexpr PerGarment<int> kCounts{7, 15, 7, 4, 7, 9, 10};
     for (const Garment garment : kGarments) {
         open(garment);
-        for (int item = 1; item <= kCounts[garment] && !game.completed(); ++item) {
+        for (int item = 1; item <= kCounts[garment]; ++item) {
             const Image before = game.look();
             tap(garment, item);
             game.wait(0.6f);

@@ -66,6 +66,11 @@ TEST_F(FaceSpa, TheShowerWashesUnderARestingFingerAndFallsSilentWhenPutDown) {
     EXPECT_THAT(game.audio.loops(), IsEmpty());
 }
 
+TEST_F(FaceSpa, TheShowerFallsSilentWhenItsWorkIsDoneThoughTheFingerStaysDown) {
+    rinse(kShower, {650, 330, 740, 500}, "Phase1_Towel_btn.png");
+    EXPECT_THAT(game.audio.loops(), IsEmpty());
+}
+
 TEST_F(FaceSpa, TheMaskShowsOnlyWhereTheBrushHasBeenAlsoAfterABanner) {
     constexpr Rect kBrow{520, 600, 560, 620};
     constexpr Rect kCheek{600, 440, 630, 460};

@@ -74,6 +74,11 @@ TEST_F(HairSpa, TheShampoosLastRubbingTimerDoesNotSilenceTheShower) {
     EXPECT_THAT(game.audio.loops(), ElementsAre("Shower.mp3"));
 }
 
+TEST_F(HairSpa, TheShowerFallsSilentWhenItsWorkIsDoneThoughTheFingerStaysDown) {
+    rinse(kShower, {420, 120, 740, 560}, "Phase1_Towel_btn.png");
+    EXPECT_THAT(game.audio.loops(), IsEmpty());
+}
+
 TEST_F(HairSpa, ConditionerShowsOnlyWhereItIsPaintedAlsoUnderABanner) {
     constexpr Rect kLeftLock{370, 220, 400, 260};
     constexpr Rect kRightLock{600, 240, 630, 280};
@@ -104,6 +109,18 @@ TEST_F(HairSpa, ThePanelClosesByItsButtonByTheBackKeyAndForTheCompletion) {
     openPanel();
     game.wait(3.5f);
     EXPECT_TRUE(!game.sees(kPanel) && game.completed());
+}
+
+TEST_F(HairSpa, LeavingAsThePanelOpensDoesNotDeadenTheNextVisit) {
+    playUntilLit(kHairbands);
+    game.tap("Setting_2.png");
+    game.tap(kHairbands);
+    ASSERT_EQ(game.audio.timesPlayed("pick amazing accessories.mp3"), 1);
+    game.waitFor<LEvel_2>();
+    game.open(kHairSpa);
+    game.wait(3.5f);
+    game.tap("3Head_Towel.png");
+    EXPECT_TRUE(harness::isLit(game, kShampoo));
 }
 
 TEST_F(HairSpa, EachHairbandCanBeChosenAndSheCompletesOnce) {

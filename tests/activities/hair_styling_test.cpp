@@ -12,6 +12,7 @@ constexpr const char* kColours = "p6_Bottle.png";
 constexpr const char* kPopup = "p6_Panel2.png";
 constexpr const char* kBrush = "p6_use_Brush.png";
 constexpr const char* kBrushButton = "p6_hair_dye_brush.png";
+constexpr Point kLock{680, 477};  // Where the finger is when the scissors reach it.
 
 class HairStyling : public ActivityTest {
 protected:
@@ -28,6 +29,18 @@ protected:
         game.slideTo(to, [] { return !stage().inputEnabled(); });
         ASSERT_FALSE(stage().inputEnabled());
         game.lift();
+    }
+    /// A second after this, a timer switches input on, whatever is happening then.
+    void combOutBothKnots() {
+        game.press(game.where(kComb));
+        for (const char* picture : {"p6_durt_Left.png", "p6_durt_Right.png"}) {
+            const Point knot = game.where(picture);
+            game.scribble({knot, knot + Point{0, 60}}, [&] { return !game.sees(picture); });
+        }
+        game.lift();
+    }
+    void waitForInput() {
+        game.waitUntil([] { return stage().inputEnabled(); }, "input", 1);
     }
 };
 
@@ -52,15 +65,48 @@ TEST_F(HairStyling, ACombLetGoKeepsItsWorkAndComesBackToTheFingerAtOnce) {
     game.drag(rack, {378, 440});
     const int knot = game.sprite("p6_durt_Left.png").opacity();
     ASSERT_LT(knot, kOpaque);
-    game.waitUntil([] { return stage().inputEnabled(); }, "input");
+    waitForInput();
     EXPECT_TRUE(game.sees("p6_Char_Sad.png"));
     game.drag(rack, {378, 440});
     EXPECT_LT(game.sprite("p6_durt_Left.png").opacity(), knot);
 }
 
+TEST_F(HairStyling, ScissorsCaughtOnTheirWayHomeStayWithTheFinger) {
+    combOutBothKnots();
+    game.wait(0.8f);
+    const Point rack = game.where(kScissors);
+    game.press(rack);
+    game.moveTo({300, 150});
+    game.lift();
+    waitForInput();
+    const Point caught = game.where(kScissors);
+    ASSERT_GT(distance(caught, rack), 50) << "they are home already";
+    game.press(caught);
+    game.moveTo({300, 150});
+    game.wait(0.5f);
+    EXPECT_LT(distance(game.where(kScissors), {300, 150}), 50);
+}
+
+TEST_F(HairStyling, TheScissorsCannotBeTakenWhileTheirBladesCut) {
+    combOutBothKnots();
+    game.wait(0.8f);
+    game.press(game.where(kScissors));
+    game.moveTo(kLock);
+    game.lift();
+    waitForInput();
+    ASSERT_FALSE(game.sees(kScissors)) << "the cut is over already";
+    game.press(game.where(game.sprite(kScissors)));
+    game.moveTo(kLock);
+    EXPECT_EQ(game.audio.timesPlayed("tap button.mp3"), 2) << "the comb, and the scissors once";
+    game.lift();
+    game.wait(2);
+    EXPECT_EQ(game.audio.timesPlayed("scissor cut.mp3"), 1);
+    EXPECT_TRUE(harness::isLit(game, kStraightener));
+}
+
 TEST_F(HairStyling, TheStraightenerCannotBeTakenWhileItsPlatesPress) {
     playUntilLit(kScissors);
-    deliver(kScissors, {633, 457});
+    deliver(kScissors, kLock);
     game.wait(0.75f);
     game.press(game.where(kStraightener));
     game.moveTo({705, 435});
@@ -107,10 +153,20 @@ TEST_F(HairStyling, TheDyeBrushIsTakenOnlyWhileItCanBeSeenAndKeepsItsPaint) {
     ASSERT_GT(painted, 0);
     game.wait(0.3f);
     ASSERT_FALSE(game.sees(kBrush));
-    game.drag(game.where(kBrushButton), {350, 640});
+    const Sprite& brush = game.sprite(kBrush);
+    game.press({brush.box().right - 5, brush.box().top - 5});
+    EXPECT_FALSE(game.sees(kBrush)) << "taken where it lies unseen, beside its button";
+    game.lift();
+    game.press(game.where(kBrushButton));
+    game.slideTo({350, 640});
     EXPECT_GT(progress(), painted);
 
-    playUntilLit("p6_Bow.png");
+    game.scribble(harness::zigzag({180, 300, 520, 700}), [&] { return harness::isLit(game, "p6_Bow.png"); });
+    game.lift();
+    game.press(game.where(kBrush));
+    game.wait(0.3f);
+    EXPECT_FALSE(game.sees(kBrush)) << "caught on its way home after its work was done";
+    game.lift();
     game.press(game.where(game.sprite(kBrush)));
     EXPECT_TRUE(game.sees("Setting_2.png") && !game.sees(kBrush));
 }
