@@ -79,6 +79,20 @@ TEST_F(HairSpa, TheShowerFallsSilentWhenItsWorkIsDoneThoughTheFingerStaysDown) {
     EXPECT_THAT(game.audio.loops(), IsEmpty());
 }
 
+TEST_F(HairSpa, TheShowerDoesNotFollowHerToTheMapByEitherWayOut) {
+    for (const bool byHome : {true, false}) {
+        playUntilLit(kShower);
+        if (byHome) game.tap("Setting_2.png");
+        game.press(game.where(kShower));
+        ASSERT_THAT(game.audio.loops(), ElementsAre("Shower.mp3"));
+        if (!byHome) game.pressBack();
+        game.waitFor<LEvel_2>();
+        EXPECT_THAT(game.audio.loops(), IsEmpty()) << "by the home button: " << byHome;
+        game.lift();
+        game.open(kHairSpa);
+    }
+}
+
 TEST_F(HairSpa, ConditionerShowsOnlyWhereItIsPaintedAlsoUnderABanner) {
     constexpr Rect kLeftLock{370, 220, 400, 260};
     constexpr Rect kRightLock{600, 240, 630, 280};

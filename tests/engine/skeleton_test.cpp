@@ -56,7 +56,7 @@ TEST_F(Skeletons, AQueuedAnimationFollowsAndLoopsUntilOneIsSet) {
     expectProblem("Somersault");
 }
 
-TEST_F(Skeletons, ADamagedOneIsNamedAndShowsNothing) {
+TEST_F(Skeletons, ADamagedOrMissingOneIsNamedAndShowsNothing) {
     const std::vector<std::pair<std::string, std::string>> damage{
         {"figure.atlas", ""},
         {"figure.atlas", "Splash.png\npaw\nbounds: 1, x"},
@@ -69,6 +69,10 @@ TEST_F(Skeletons, ADamagedOneIsNamedAndShowsNothing) {
         EXPECT_FALSE(handAt({200, 0}));
         expectProblem("figure");
     }
+    std::filesystem::remove(game.assetFolder / "figure.json");
+    addFigure().setAnimation(1, "Raise", true);
+    game.step();
+    expectProblem("figure");
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ void Monkey::runRiot(float seconds) {
 void Monkey::act() {
     const int finger = below(3) == 0 ? below(3) : 0;
     const int whim = below(200);
-    if (whim == 0) return game_.engine().keyReleased(kBackKey);
+    const bool looping = !game_.audio.loops().empty();  // The worst moment to leave, so it often does.
+    if (whim == 0 || (looping && whim >= 170)) return game_.engine().keyReleased(kBackKey);
     if (whim == 1) return game_.engine().keyReleased(below(20));
     if (whim < 6) return interruptAsHost();
     if (whim < 8) return game_.engine().draw();
