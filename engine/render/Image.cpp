@@ -21,7 +21,7 @@ Surface own(SDL_Surface* surface) { return {surface, SDL_FreeSurface}; }
 
 void premultiply(Image& image) {
     for (Pixel& pixel : image.pixels) {
-        if (pixel.alpha == kOpaque) continue;
+        if (pixel.alpha == kOpaque || pixel == Pixel{}) continue;
         const auto scaled = [&](std::uint8_t value) {
             return static_cast<std::uint8_t>((value * pixel.alpha + 127) / 255);
         };
