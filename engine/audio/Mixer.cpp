@@ -19,6 +19,11 @@ constexpr std::size_t kKeptBytes = 4 << 20;  // Of decoded effects; beyond it, t
 
 int levelOf(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
 
+// Files are opened and closed here: left to do it, the library forgets to close a damaged one.
+using File = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+File openAsset(const std::string& name) { return {SDL_RWFromFile(assetPath(name).c_str(), "rb"), SDL_RWclose}; }
+
 class Mixer final : public Audio {
 public:
     Mixer() = default;
@@ -56,9 +61,11 @@ public:
     }
 
     void playMusic(const std::string& file) override {
-        if (!open() || (music_ && file == musicFile_)) return;
-        musicFile_ = file;
-        music_.reset(Mix_LoadMUS(assetPath(file).c_str()));
+        if (!open() || (music_ && file == musicName_)) return;
+        music_.reset();
+        musicName_ = file;
+        musicSource_ = openAsset(file);
+        if (musicSource_) music_.reset(Mix_LoadMUS_RW(musicSource_.get(), 0));
         if (!music_ || Mix_PlayMusic(music_.get(), -1) != 0) reportDamage(file);
     }
 
@@ -106,7 +113,8 @@ private:
     Sound decoded(const std::string& file) {
         if (const auto known = sounds_.find(file); known != sounds_.end()) return known->second;
         makeRoom();
-        Mix_Chunk* chunk = Mix_LoadWAV(assetPath(file).c_str());
+        const File source = openAsset(file);
+        Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source.get(), 0) : nullptr;
         if (chunk == nullptr) reportDamage(file);
         return sounds_[file] = chunk == nullptr ? nullptr : Sound(chunk, Mix_FreeChunk);
     }
@@ -126,8 +134,9 @@ private:
     std::optional<bool> opened_;           // None until it has been tried.
     std::map<std::string, Sound> sounds_;  // A damaged one stays in as null, so it is logged once.
     std::array<Channel, kChannels> channels_;
+    File musicSource_{nullptr, SDL_RWclose};  // Read for as long as the music plays.
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, Mix_FreeMusic};
-    std::string musicFile_;
+    std::string musicName_;
     float effectsVolume_ = 1;
     float musicVolume_ = 1;
 };
