@@ -1,7 +1,5 @@
 #include "engine/render/TextureCache.h"
 
-#include <malloc.h>
-
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -14,9 +12,6 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& picture) {
 
 void TextureCache::dropUnused() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
-#ifdef __GLIBC__
-    malloc_trim(0);  // Software GL keeps textures on the heap, and glibc would sit on the holes that they leave.
-#endif
 }
 
 }  // namespace engine

@@ -1,8 +1,22 @@
 #include "engine/scene/Stage.h"
 
+#include <malloc.h>
+
+#include <utility>
+
 #include "engine/render/TextureCache.h"
 
 namespace engine {
+namespace {
+
+/// Software GL keeps textures on the heap, and glibc would sit on the holes that they leave.
+void returnSpareMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 void Stage::step() {
     if (paused_) return;
@@ -11,6 +25,9 @@ void Stage::step() {
     if (next_) {
         running_ = std::move(next_);
         textures().dropUnused();  // The new scene already holds whatever it shares with the old one.
+        justChanged_ = true;
+    } else if (std::exchange(justChanged_, false)) {
+        returnSpareMemory();  // Only now: loading the new scene into the old one's memory is twice as quick.
     }
 }
 

@@ -37,6 +37,7 @@ private:
     std::unique_ptr<Scene> next_;
     Dispatcher dispatcher_;
     bool paused_ = false;
+    bool justChanged_ = false;
 };
 
 /// The running engine's stage.
