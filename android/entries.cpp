@@ -39,13 +39,13 @@ JNIEXPORT jintArray JNICALL Java_org_stagekit_lib_StagekitGLSurfaceView_contextA
     return array;
 }
 
-/// Starts the game the first time; later, only takes the new size.
+/// Starts the game the first time; later takes the new size, and a new GL context if there is one.
 JNIEXPORT void JNICALL Java_org_stagekit_lib_StagekitGLSurfaceView_surfaceReady(JNIEnv* java, jclass /*view*/,
                                                                                 jint width, jint height,
                                                                                 jstring assetFolder,
                                                                                 jstring writableFolder) {
     const Size pixels{static_cast<float>(width), static_cast<float>(height)};
-    if (process->engine) return process->engine->resize(pixels);
+    if (process->engine) return process->engine->surfaceReady(pixels);
     process->engine.emplace(process->application,
                             Platform{process->host, *process->mixer, android::textOf(*java, assetFolder).value_or(""),
                                      android::textOf(*java, writableFolder).value_or(""), pixels});

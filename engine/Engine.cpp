@@ -41,6 +41,10 @@ bool Engine::catchUp(FrameClock::Time now) {
 }
 
 void Engine::draw() const {
+    if (drawingsKept_ && context_.isCurrent()) {
+        Texture::forgetKeptDrawings();  // The context lived through it.
+        drawingsKept_ = false;
+    }
     Renderer renderer(stage_.designSize(), platform_.windowPixels);
     if (const Scene* scene = stage_.runningScene()) scene->render(renderer);
     renderer.finishOnWindow();
@@ -54,8 +58,20 @@ void Engine::touch(TouchPhase phase, int finger, Point pixel) {
     stage_.touch(phase, {finger, location});
 }
 
+void Engine::surfaceReady(Size windowPixels) {
+    resize(windowPixels);
+    if (context_.isCurrent()) return;
+    logNote("The GL context is new: making every picture again");
+    context_.mark();
+    Texture::remakeAll();
+    shaders_.remakeAll();
+    drawingsKept_ = false;
+}
+
 void Engine::enterBackground() {
     application_.enterBackground();
+    Texture::keepAllDrawings();
+    drawingsKept_ = true;
     settings_.flush();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/FrameClock.h"
 #include "engine/core/Host.h"
+#include "engine/render/ContextMark.h"
 #include "engine/render/Shader.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Stage.h"
@@ -40,11 +41,16 @@ public:
     /// Draws the running scene over the whole window.
     void draw() const;
     void resize(Size windowPixels) { platform_.windowPixels = windowPixels; }
+    /// The host has a surface to draw on again, perhaps in a new GL context, as a phone's app has when it comes back
+    /// from the background. Takes the size and, if the context is new, makes every picture, label, shader and drawing
+    /// again in it, as they were.
+    void surfaceReady(Size windowPixels);
 
     /// The pixel is counted from the window's top left corner.
     void touch(TouchPhase phase, int finger, Point pixel);
     void keyReleased(int key) { stage_.keyReleased(key); }
-    /// Also flushes the settings: the process may never come back.
+    /// Also flushes the settings, since the process may never come back, and keeps a copy of every drawing, since
+    /// the GL context may not.
     void enterBackground();
     void enterForeground();
 
@@ -61,6 +67,8 @@ private:
     Application& application_;
     Platform platform_;
     Settings settings_;
+    ContextMark context_;
+    mutable bool drawingsKept_ = false;
     ShaderCache shaders_;
     TextureCache textures_;
     FrameClock clock_;

@@ -32,19 +32,23 @@ void attach(GLuint program, GLenum kind, const std::string& text) {
 
 }  // namespace
 
-Shader::Shader(const std::string& fragmentText) : program_(glCreateProgram()) {
-    attach(program_, GL_VERTEX_SHADER, kVertexText);
-    attach(program_, GL_FRAGMENT_SHADER, "uniform sampler2D Qelt_Texture0;\n" + fragmentText);
-    glBindAttribLocation(program_, kPosition, "a_position");
-    glBindAttribLocation(program_, kTextureCoordinates, "a_texCoord");
-    glBindAttribLocation(program_, kColour, "a_colour");
-    glLinkProgram(program_);
+Shader::Shader(const std::string& fragmentText) : fragmentText_(fragmentText), program_(build(fragmentText)) {}
+
+unsigned Shader::build(const std::string& fragmentText) {
+    const GLuint program = glCreateProgram();
+    attach(program, GL_VERTEX_SHADER, kVertexText);
+    attach(program, GL_FRAGMENT_SHADER, "uniform sampler2D Qelt_Texture0;\n" + fragmentText);
+    glBindAttribLocation(program, kPosition, "a_position");
+    glBindAttribLocation(program, kTextureCoordinates, "a_texCoord");
+    glBindAttribLocation(program, kColour, "a_colour");
+    glLinkProgram(program);
     GLint linked = GL_FALSE;
-    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
-    if (linked == GL_TRUE) return;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked == GL_TRUE) return program;
     std::array<char, 512> reason{};
-    glGetProgramInfoLog(program_, reason.size(), nullptr, reason.data());
+    glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
     logProblem("Cannot build a shader: %s", reason.data());
+    return program;
 }
 
 Shader::~Shader() { glDeleteProgram(program_); }

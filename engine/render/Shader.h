@@ -23,7 +23,13 @@ public:
     /// Uploads nine floats as they lie, not transposed.
     void setMatrix3(const char* uniform, const float* values) const;
 
+    /// Builds the program again in a new GL context, leaving the old one's name alone.
+    void remake() { program_ = build(fragmentText_); }
+
 private:
+    static unsigned build(const std::string& fragmentText);
+
+    std::string fragmentText_;
     unsigned program_;
 };
 
@@ -32,6 +38,10 @@ class ShaderCache {
 public:
     const Shader& get(const std::string& key, const std::string& fragmentText) {
         return shaders_.try_emplace(key, fragmentText).first->second;
+    }
+    /// Builds every shader again in a new GL context. Whoever holds one holds it still.
+    void remakeAll() {
+        for (auto& [key, shader] : shaders_) shader.remake();
     }
 
 private:

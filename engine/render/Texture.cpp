@@ -2,9 +2,11 @@
 
 #include <GLES2/gl2.h>
 
+#include <unordered_set>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
@@ -20,6 +22,14 @@ Image crop(const Image& image, const Rect& part) {
     return cropped;
 }
 
+/// Every texture there is, so that a new GL context can be given all of them.
+std::unordered_set<Texture*>& everyTexture() {
+    static std::unordered_set<Texture*> all;
+    return all;
+}
+
+Image blankOf(Size size) { return Image::blank(static_cast<int>(size.width), static_cast<int>(size.height)); }
+
 }  // namespace
 
 Texture::Texture(std::filesystem::path file) : file_(std::move(file)) {
@@ -27,26 +37,61 @@ Texture::Texture(std::filesystem::path file) : file_(std::move(file)) {
     size_ = size.value_or(kBlankSize);
     undecoded_ = size.has_value();
     if (!size) reportDamage();
+    everyTexture().insert(this);
 }
 
-Texture::Texture(const Image& image) : size_(image.size()) { store(image); }
+Texture::Texture(Recipe recipe) : recipe_(std::move(recipe)) {
+    const Image image = recipe_();
+    size_ = image.size();
+    store(image);
+    everyTexture().insert(this);
+}
 
-Texture::Texture(Size size) : size_(size) {
-    upload(Rect::of(size), Image::blank(static_cast<int>(size.width), static_cast<int>(size.height)).pixels.data());
+Texture::Texture(Size size) : drawnInto_(true), size_(size) {
+    upload(Rect::of(size), blankOf(size).pixels.data());
+    everyTexture().insert(this);
 }
 
 Texture::~Texture() {
+    everyTexture().erase(this);
     if (name_ != 0) glDeleteTextures(1, &name_);
 }
 
 const Ink& Texture::ink() {
     if (!std::exchange(undecoded_, false)) return ink_;
-    if (const std::optional<Image> image = loadPng(file_)) {
+    if (recipe_) {
+        store(recipe_());
+    } else if (const std::optional<Image> image = loadPng(file_)) {
         store(*image);
     } else {
         reportDamage();
     }
     return ink_;
+}
+
+void Texture::keepAllDrawings() {
+    for (Texture* texture : everyTexture()) {
+        if (texture->drawnInto_ && !texture->ink_.bounds.empty()) texture->kept_ = readTexture(*texture);
+    }
+}
+
+void Texture::forgetKeptDrawings() {
+    for (Texture* texture : everyTexture()) texture->kept_.reset();
+}
+
+void Texture::remakeAll() {
+    for (Texture* texture : everyTexture()) texture->remake();
+}
+
+// The old name belongs to the old context: deleting it here could delete a new texture that shares its number.
+void Texture::remake() {
+    if (!drawnInto_) {
+        undecoded_ = undecoded_ || name_ != 0;  // One that was damaged, or all transparent, has nothing to remake.
+        name_ = 0;
+        return;
+    }
+    const Image drawing = kept_ ? *std::exchange(kept_, std::nullopt) : blankOf(size_);
+    upload(Rect::of(size_), drawing.pixels.data());
 }
 
 void Texture::store(const Image& image) {

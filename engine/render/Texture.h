@@ -1,15 +1,22 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/Ink.h"
 
 namespace engine {
 
-/// A picture on the graphics card. Only its inked part is kept there.
+/// A picture on the graphics card. Only its inked part is kept there. Every texture can be made again in a new GL
+/// context: from its file, from its recipe, or from what was kept of what had been drawn into it.
 class Texture {
 public:
+    /// Gives a picture's pixels, the same each time.
+    using Recipe = std::function<Image()>;
+
     /// Measured now, but decoded when first drawn. A missing or damaged file is logged and stays blank.
     explicit Texture(std::filesystem::path file);
-    explicit Texture(const Image& image);
+    /// Made now, and made again when first drawn in a new context.
+    explicit Texture(Recipe recipe);
     /// A transparent texture to draw into.
     explicit Texture(Size size);
     ~Texture();
@@ -27,13 +34,27 @@ public:
     }
     unsigned name() const { return name_; }
 
+    // For a change of GL context, which takes every texture with it.
+
+    /// Copies what each texture that was drawn into holds, while the context that holds it is still there.
+    static void keepAllDrawings();
+    /// Lets those copies go.
+    static void forgetKeptDrawings();
+    /// The old context is gone, and a new one is current: makes every texture again in it, without touching the
+    /// names of the old.
+    static void remakeAll();
+
 private:
     void store(const Image& image);
     void upload(const Rect& part, const Pixel* pixels);
+    void remake();
     void reportDamage() const;
 
     std::filesystem::path file_;
+    Recipe recipe_;
     bool undecoded_ = false;
+    bool drawnInto_ = false;
+    std::optional<Image> kept_;  // What it held when the context might go.
     Size size_;
     Ink ink_;
     Rect stored_;

@@ -47,6 +47,6 @@ Image typeset(const std::string& text, const std::string& font, float size) {
 }  // namespace
 
 Label::Label(const std::string& text, const std::string& font, float size)
-    : Sprite(std::make_shared<Texture>(typeset(text, font, size))), text_(text) {}
+    : Sprite(std::make_shared<Texture>([=] { return typeset(text, font, size); })), text_(text) {}
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/window/Window.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <string_view>
@@ -66,5 +67,18 @@ Size Window::pixels() const {
 }
 
 void Window::present() const { SDL_GL_SwapWindow(window_); }
+
+bool Window::replaceContext() {
+    SDL_GL_DeleteContext(context_);
+    context_ = SDL_GL_CreateContext(window_);
+    if (context_ == nullptr) {
+        logProblem("No new OpenGL ES 2 context: %s", SDL_GetError());
+        return false;
+    }
+    // As on a new surface, nothing of the old picture is left to show.
+    glClearColor(1, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return true;
+}
 
 }  // namespace engine

@@ -25,6 +25,9 @@ public:
     Size pixels() const;
     /// Shows what has been drawn.
     void present() const;
+    /// Lets the GL context go, with all that was made in it, and makes a new one current, as a phone may do while
+    /// an app is in the background. False if no new one could be had.
+    bool replaceContext();
 
 private:
     Window() = default;

@@ -15,10 +15,11 @@ std::filesystem::path newFolder() {
     return name;
 }
 
-void openWindowOnce(const Application& application) {
+Window& openWindowOnce(const Application& application) {
     static const auto kShared =
         Window::open("Velmorine", kWindow, application.contextAttributes(), Window::Kind::Offscreen);
     if (!kShared) throw std::runtime_error("no GL to play on");
+    return *kShared;
 }
 
 /// A real run gets a new process; ours get the values that this one was loaded with.
@@ -39,8 +40,8 @@ Game::Game(std::uint32_t seed)
     : assetFolder(VELMORINE_BUILD_FOLDER "/Resources"),
       onMilestone([this](const std::string& name) { screenshot(name); }),
       onFrame([] { stage().step(); }),
-      folder_(newFolder()) {
-    openWindowOnce(application_);
+      folder_(newFolder()),
+      window_(openWindowOnce(application_)) {
     seedRandom(seed);
     setLogSink([this](LogLevel level, const std::string& line) {
         (level == LogLevel::Problem ? problems : log).push_back(line);
@@ -62,6 +63,13 @@ void Game::restart() {
     host = {};
     log.clear();
     engine_.emplace(application_, Platform{host, audio, assetFolder, folder_, kWindow});
+}
+
+void Game::comeBackInANewContext() {
+    engine_->enterBackground();
+    if (!window_.replaceContext()) throw std::runtime_error("no new GL context");
+    engine_->surfaceReady(kWindow);
+    engine_->enterForeground();
 }
 
 void Game::step() {

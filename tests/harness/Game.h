@@ -6,6 +6,7 @@
 #include "Classes/GameState.h"
 #include "Classes/Vocabulary.h"
 #include "engine/Engine.h"
+#include "engine/window/Window.h"
 #include "tests/harness/Recorders.h"
 
 namespace harness {
@@ -25,6 +26,9 @@ public:
 
     /// Ends the run and starts another, which finds only what was stored. The recordings start anew.
     void restart();
+    /// Goes to the background, where the GL context is lost with all that was made in it, and comes back with a
+    /// new one, as a phone may do. No frame passes.
+    void comeBackInANewContext();
 
     // Time.
 
@@ -127,6 +131,7 @@ private:
 
     std::filesystem::path folder_;
     AppDelegate application_;
+    Window& window_;
     std::optional<Engine> engine_;
     std::map<int, Point> fingers_;  // Where each last was, in pixels.
     Point lastPoint_;

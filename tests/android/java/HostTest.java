@@ -13,6 +13,7 @@ public class HostTest {
     private static long now = 0;
 
     private static native boolean openSurface();
+    private static native boolean renewSurface();
 
     public static void main(String[] arguments) throws Exception {
         System.loadLibrary("velmorine");
@@ -25,6 +26,7 @@ public class HostTest {
         surfaceReady(1280, 768, arguments[0], data.toString());
         expectHeard("call_multilang 54");
         fromTheTitleToTheStore();
+        backWithANewContext(arguments[0], data.toString());
 
         AndroidJNI.ScaleMyView(null);
         AndroidJNI.ScaleMyView("89");
@@ -58,6 +60,16 @@ public class HostTest {
         play(5);
         tap(1187, 83);
         expectHeard("hideMore", "hideMore", "taketoRateAppURL");
+    }
+
+    private static void backWithANewContext(String assetFolder, String writableFolder) {
+        background();
+        expect(true, renewSurface());
+        foreground();
+        surfaceReady(1280, 768, assetFolder, writableFolder);
+        play(1);
+        tap(1187, 83);
+        expectHeard("hideMore", "taketoRateAppURL");
     }
 
     private static void play(double seconds) {

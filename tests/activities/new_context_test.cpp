@@ -1,0 +1,92 @@
+// A phone may take the GL context away while the game is in the background. The child must come back to the very
+// picture she left, half-painted steps and written words included, and be able to go on.
+#include "tests/activities/ActivityTest.h"
+
+namespace {
+
+using Condition = std::function<bool(const Game&)>;
+
+struct Moment {
+    const char* name;
+    Activity activity;
+    Condition ready;
+    const char* tool = nullptr;  ///< What paints, if the moment is half-way through painting.
+    Rect area{};                 ///< Where it paints.
+    Condition halfway{};
+    Condition finished{};
+};
+
+Condition lit(const char* picture) {
+    return [=](const Game& game) { return harness::isLit(game, picture); };
+}
+Condition seen(const char* picture) {
+    return [=](const Game& game) { return game.sees(picture); };
+}
+Condition logged(const char* line) {
+    return [=](const Game& game) { return game.logged(line); };
+}
+Condition barAt(float percent) {
+    return [=](const Game& game) {
+        return dynamic_cast<ProgressBar&>(game.sprite("Common_ProgressBar_1.png")).percent() >= percent;
+    };
+}
+
+const Moment kMoments[] = {
+    {"FaceMask", kFaceSpa, lit("Phase1_Brush.png"), "Phase1_Brush.png", {480, 330, 730, 570}, barAt(50), barAt(100)},
+    {"Gel",
+     kBackSpa,
+     seen("p2_Rub.png"),
+     "p2_Rub.png",
+     {240, 260, 450, 430},
+     logged("MaskCNT=28"),
+     logged("MaskCNT=57")},
+    {"Conditioner",
+     kHairSpa,
+     lit("3Condisner_Btn.png"),
+     "3Condisner_Btn.png",
+     {280, 80, 620, 580},
+     barAt(50),
+     barAt(100)},
+    {"ColourPopupTitle", kHairStyling, seen("p6_Panel2.png")},
+};
+
+void PrintTo(const Moment& moment, std::ostream* out) { *out << moment.name; }
+
+class NewContext : public ActivityTest, public testing::WithParamInterface<Moment> {
+protected:
+    NewContext() : ActivityTest(GetParam().activity) {}
+
+    /// The share of the window's pixels that differ by more than a trace.
+    static float shareChanged(const Image& one, const Image& other) {
+        int changed = 0;
+        for (std::size_t at = 0; at < one.pixels.size(); ++at) {
+            const Pixel a = one.pixels[at];
+            const Pixel b = other.pixels[at];
+            changed += std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue) > 6 ? 1 : 0;
+        }
+        return static_cast<float>(changed) / static_cast<float>(one.pixels.size());
+    }
+};
+
+TEST_P(NewContext, ShowsTheSamePictureAndGoesOn) {
+    const Moment& moment = GetParam();
+    playUntil([&] { return moment.ready(game); });
+    game.wait(1.5f);
+    if (moment.tool != nullptr) {
+        game.press(game.where(moment.tool));
+        game.scribble(harness::zigzag(moment.area), [&] { return moment.halfway(game); });
+    }
+    const Image before = game.look();
+
+    game.comeBackInANewContext();
+    EXPECT_EQ(shareChanged(before, game.look()), 0);
+    if (moment.tool == nullptr) return;
+
+    game.scribble(harness::zigzag(moment.area), [&] { return moment.finished(game); });
+    EXPECT_GT(shareChanged(before, game.look()), 0.01f) << "painting goes on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, NewContext, testing::ValuesIn(kMoments),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
