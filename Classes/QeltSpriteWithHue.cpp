@@ -33,6 +33,7 @@ void SpriteWithHue::initShader() {
 void SpriteWithHue::updateColorMatrix() {
     hueMatrix(colorMatrix, hue);
     premultiplyAlpha(colorMatrix, getAlpha());
+    materialChanged();
 }
 
 void SpriteWithHue::hueUniformCallback(const Shader& program, const char* uniform) const {

@@ -23,7 +23,10 @@ private:
     void setupDefaultSettings() { hue = 0; }
     void initShader();
     void updateColorMatrix();
-    void updateAlpha() { alpha = getAlpha(); }
+    void updateAlpha() {
+        alpha = getAlpha();
+        materialChanged();
+    }
     float getAlpha() const { return static_cast<float>(opacity()) / kOpaque; }
     void hueUniformCallback(const Shader& program, const char* uniform) const;
 

@@ -51,12 +51,13 @@ JNIEXPORT void JNICALL Java_org_stagekit_lib_StagekitGLSurfaceView_surfaceReady(
                                      android::textOf(*java, writableFolder).value_or(""), pixels});
 }
 
-/// Brings the game up to a time on a steady clock, and draws it.
-JNIEXPORT void JNICALL Java_org_stagekit_lib_StagekitGLSurfaceView_frame(JNIEnv* /*java*/, jclass /*view*/,
-                                                                         jlong nanoseconds) {
-    if (!process->engine) return;
+/// Brings the game up to a time on a steady clock, and draws it. False when the picture would be just the one that
+/// was drawn last: then nothing is drawn, and the host is not to swap, since the buffer holds no whole picture.
+JNIEXPORT jboolean JNICALL Java_org_stagekit_lib_StagekitGLSurfaceView_frame(JNIEnv* /*java*/, jclass /*view*/,
+                                                                             jlong nanoseconds) {
+    if (!process->engine) return JNI_FALSE;
     process->engine->catchUp(FrameClock::Time{std::chrono::nanoseconds(nanoseconds)});
-    process->engine->draw();
+    return process->engine->draw() ? JNI_TRUE : JNI_FALSE;
 }
 
 /// The phase is 0 began, 1 moved, 2 ended or 3 cancelled; the pixel is counted from the top left.

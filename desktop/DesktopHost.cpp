@@ -43,15 +43,16 @@ void DesktopHost::run(Application& application) {
     engine_.reset();
 }
 
+// A frame that would look just like the last is neither drawn nor shown.
 void DesktopHost::playFrame() {
     fingers_.sendMoves();
     engine_->catchUp(std::chrono::steady_clock::now());
-    showFrame();
+    if (engine_->draw()) window_.present();
     std::this_thread::sleep_until(engine_->nextFrame());
 }
 
 void DesktopHost::showFrame() {
-    engine_->draw();
+    engine_->drawWhole();
     window_.present();
 }
 
@@ -96,6 +97,7 @@ void DesktopHost::handlePointer(const SDL_Event& event) {
 void DesktopHost::handleWindow(int change) {
     switch (change) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: return engine_->resize(window_.pixels());
+        case SDL_WINDOWEVENT_EXPOSED: return engine_->forgetWhatIsShown();
         case SDL_WINDOWEVENT_FOCUS_LOST: return fingers_.liftAll();
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: return setMinimised(true);
@@ -113,6 +115,7 @@ void DesktopHost::setMinimised(bool minimised) {
         engine_->enterBackground();
     } else {
         engine_->enterForeground();
+        engine_->forgetWhatIsShown();
     }
 }
 

@@ -40,14 +40,22 @@ bool Engine::catchUp(FrameClock::Time now) {
     return frames > 0;
 }
 
-void Engine::draw() const {
+bool Engine::draw() const {
     if (drawingsKept_ && context_.isCurrent()) {
         Texture::forgetKeptDrawings();  // The context lived through it.
         drawingsKept_ = false;
     }
     Renderer renderer(stage_.designSize(), platform_.windowPixels);
     if (const Scene* scene = stage_.runningScene()) scene->render(renderer);
+    if (shown_ == renderer.sketch()) return false;
     renderer.finishOnWindow();
+    shown_ = renderer.sketch();
+    return true;
+}
+
+void Engine::drawWhole() const {
+    shown_.reset();
+    draw();
 }
 
 void Engine::touch(TouchPhase phase, int finger, Point pixel) {
@@ -60,6 +68,7 @@ void Engine::touch(TouchPhase phase, int finger, Point pixel) {
 
 void Engine::surfaceReady(Size windowPixels) {
     resize(windowPixels);
+    shown_.reset();  // A new surface shows nothing yet.
     if (context_.isCurrent()) return;
     logNote("The GL context is new: making every picture again");
     context_.mark();

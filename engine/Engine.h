@@ -5,6 +5,7 @@
 #include "engine/core/FrameClock.h"
 #include "engine/core/Host.h"
 #include "engine/render/ContextMark.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Stage.h"
@@ -38,8 +39,12 @@ public:
     /// Steps the stage by as many frames as have fallen due; true if there was any.
     bool catchUp(FrameClock::Time now);
     FrameClock::Time nextFrame() const { return clock_.nextFrame(); }
-    /// Draws the running scene over the whole window.
-    void draw() const;
+    /// Draws the running scene over the whole window, unless the window shows it already. True if it drew.
+    bool draw() const;
+    /// Draws it whatever the window shows.
+    void drawWhole() const;
+    /// What the window showed is lost, or was never shown: the next draw draws everything.
+    void forgetWhatIsShown() { shown_.reset(); }
     void resize(Size windowPixels) { platform_.windowPixels = windowPixels; }
     /// The host has a surface to draw on again, perhaps in a new GL context, as a phone's app has when it comes back
     /// from the background. Takes the size and, if the context is new, makes every picture, label, shader and drawing
@@ -69,6 +74,7 @@ private:
     Settings settings_;
     ContextMark context_;
     mutable bool drawingsKept_ = false;
+    mutable std::optional<Renderer::Sketch> shown_;  // What the window shows.
     ShaderCache shaders_;
     TextureCache textures_;
     FrameClock clock_;

@@ -95,6 +95,7 @@ struct Transform {
     std::optional<Point> undo(Point point) const;
     constexpr bool upright() const { return across.y == 0 && up.x == 0; }
 
+    bool operator==(const Transform&) const = default;
     friend constexpr Transform operator*(const Transform& outer, const Transform& inner) {
         return {outer.turn(inner.across), outer.turn(inner.up), outer.apply(inner.origin)};
     }

@@ -100,20 +100,38 @@ void drawFrom(const Vertex& first) {
 
 Renderer::Renderer(Size space, Size pixels)
     : spaceToPixels_(Transform::placing({}, 0, {pixels.width / space.width, pixels.height / space.height})),
-      target_(Rect::of(pixels)) {}
+      target_(Rect::of(pixels)),
+      sketch_{pixels, {}} {}
 
 void Renderer::draw(const std::shared_ptr<Texture>& texture, const Rect& part, const Transform& toSpace,
                     const Paint& paint) {
     Transform toPixels = spaceToPixels_ * toSpace;
     const bool snapped = snapToPixels(toPixels);
     if (toPixels.apply(part).overlap(target_).empty()) return;
-    // No colour and no alpha, written unblended, is what blending with zero and zero comes to.
-    if (paint.blend == Blend::Erase) return quads_.push_back({{}, part, toPixels, {}});
-    const Rect solid = paint.opacity == kOpaque ? texture->ink().solid.overlap(part) : Rect{};
-    const bool blended = solid != part;
-    // Smoothing lets a little of what is behind show at the rim of a solid area, unless that is the picture's own.
-    if (!solid.empty() && keepsBoxes(toPixels)) leaveOut(toPixels.apply(solid).grown(blended ? -2 : 0.01f));
-    addInk({{texture, paint.material, blended, !snapped}, part, toPixels, premultiplied(paint)});
+    const bool erasing = paint.blend == Blend::Erase;
+    if (!erasing) texture->ink();  // Decoded now, so that the mark has the stamp of what it shows.
+    sketch_.marks.push_back({erasing ? 0 : texture->stamp(), paint.material != nullptr ? paint.material->stamp : 0,
+                             part, toPixels, erasing ? Pixel{} : premultiplied(paint), paint.blend});
+    drawings_.push_back({texture, paint, snapped});
+}
+
+void Renderer::gather() {
+    for (std::size_t index = 0; index < drawings_.size(); ++index) {
+        const auto& [texture, paint, snapped] = drawings_[index];
+        const Mark& mark = sketch_.marks[index];
+        // No colour and no alpha, written unblended, is what blending with zero and zero comes to.
+        if (mark.blend == Blend::Erase) {
+            quads_.push_back({{}, mark.part, mark.toPixels, {}});
+            continue;
+        }
+        const Rect solid = paint.opacity == kOpaque ? texture->ink().solid.overlap(mark.part) : Rect{};
+        const bool blended = solid != mark.part;
+        // Smoothing lets a little of what is behind show at the rim of a solid area, unless that is the picture's own.
+        if (!solid.empty() && keepsBoxes(mark.toPixels)) {
+            leaveOut(mark.toPixels.apply(solid).grown(blended ? -2 : 0.01f));
+        }
+        addInk({{texture, paint.material, blended, !snapped}, mark.part, mark.toPixels, mark.colour});
+    }
 }
 
 void Renderer::addInk(const Quad& whole) {
@@ -149,6 +167,7 @@ void Renderer::leaveOut(const Rect& hidden) {
 }
 
 void Renderer::finishOnWindow() {
+    gather();
     if (!covered_) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -157,9 +176,11 @@ void Renderer::finishOnWindow() {
 }
 
 void Renderer::finishOn(Texture& texture) {
+    gather();
     const TextureTarget target(texture);
     submit(true);
     if (!inked_.empty()) texture.addInk(inked_);
+    if (!quads_.empty()) texture.changed();
 }
 
 void Renderer::submit(bool topRowFirst) const {

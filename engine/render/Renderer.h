@@ -10,11 +10,31 @@ namespace engine {
 /// Gathers the pictures of one pass, leaving out what cannot be seen, and then draws them in as few calls as it can.
 class Renderer {
 public:
+    /// One picture of a pass, as far as its pixels go.
+    struct Mark {
+        std::uint64_t texture = 0;   ///< The stamp of what it held; none when erasing.
+        std::uint64_t material = 0;  ///< The stamp of the material's state; none without one.
+        Rect part;
+        Transform toPixels;
+        Pixel colour;
+        Blend blend;
+
+        bool operator==(const Mark&) const = default;
+    };
+    /// All that a pass draws: two passes with equal sketches draw the same picture.
+    struct Sketch {
+        Size pixels;
+        std::vector<Mark> marks;
+
+        bool operator==(const Sketch&) const = default;
+    };
+
     /// A pass over a space of one size, which is stretched over a target of another.
     Renderer(Size space, Size pixels);
 
     /// Adds a part of a texture, given in the picture's own units.
     void draw(const std::shared_ptr<Texture>& texture, const Rect& part, const Transform& toSpace, const Paint& paint);
+    const Sketch& sketch() const { return sketch_; }
 
     /// Replaces what the window shows.
     void finishOnWindow();
@@ -22,6 +42,11 @@ public:
     void finishOn(Texture& texture);
 
 private:
+    struct Drawing {
+        std::shared_ptr<Texture> texture;
+        Paint paint;
+        bool snapped;
+    };
     /// What the quads of one draw call have in common.
     struct Style {
         std::shared_ptr<Texture> texture;
@@ -38,6 +63,7 @@ private:
         Pixel colour;
     };
 
+    void gather();
     void addInk(const Quad& whole);
     void leaveOut(const Rect& hidden);
     void submit(bool topRowFirst) const;
@@ -45,6 +71,8 @@ private:
 
     Transform spaceToPixels_;
     Rect target_;
+    Sketch sketch_;
+    std::vector<Drawing> drawings_;  // One for each of the sketch's marks.
     Rect inked_;
     bool covered_ = false;  // One opaque picture fills the whole target.
     std::vector<Quad> quads_;

@@ -105,6 +105,7 @@ void Texture::store(const Image& image) {
 
 void Texture::upload(const Rect& part, const Pixel* pixels) {
     stored_ = part;
+    changed();
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);  // So that it needs no mipmaps.

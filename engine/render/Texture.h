@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/render/Ink.h"
+#include "engine/render/Paint.h"
 
 namespace engine {
 
@@ -33,6 +34,10 @@ public:
         return {(point.x - stored_.left) / stored_.width(), (stored_.top - point.y) / stored_.height()};
     }
     unsigned name() const { return name_; }
+    /// Renewed whenever what it holds changes.
+    std::uint64_t stamp() const { return stamp_; }
+    /// Tells it that it was drawn into.
+    void changed() { stamp_ = newStamp(); }
 
     // For a change of GL context, which takes every texture with it.
 
@@ -59,6 +64,7 @@ private:
     Ink ink_;
     Rect stored_;
     unsigned name_ = 0;
+    std::uint64_t stamp_ = newStamp();
 };
 
 }  // namespace engine

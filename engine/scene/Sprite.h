@@ -26,6 +26,10 @@ protected:
     explicit Sprite(std::shared_ptr<Texture> texture);
     /// Draws with another shader from now on.
     void setMaterial(Material material) { material_ = std::move(material); }
+    /// Says that what the material tells its shader has changed.
+    void materialChanged() {
+        if (material_) material_->stamp = newStamp();
+    }
     void draw(Renderer& renderer, const Transform& toTarget) const override;
     /// The part of the picture that is drawn.
     virtual Rect shownPart() const { return Rect::of(size()); }

@@ -26,6 +26,7 @@ protected:
 
 TEST_F(BackSpa, IsPlayedToItsEndWithEveryInstructionSpoken) {
     game.screenshot("back-spa-start");
+    game.checkEveryFrame();
     harness::playBackSpa(game);
     for (const char* line : {"I NEED SOME TREATMENT FOR MY BACK.mp3", "3 SELECT A NICE GEL.mp3", "APPLY SOME GEL .mp3",
                              "SPREAD IT EVENLY .mp3", "SHOWER PLEASE .mp3", "WIPE IT PROPERLT .mp3",

@@ -39,6 +39,7 @@ protected:
 
 TEST_F(DressUp, IsPlayedToItsEndAndSheSaysThankYouOnce) {
     game.screenshot("dress-up-start");
+    game.checkEveryFrame();
     harness::playDressUp(game);
     EXPECT_EQ(game.audio.timesPlayed("I AM LOOKING SO BEAUTIFUL AND GORGEOUS THANK YOU SO MUCH FOR THE HELP .mp3"), 1);
     for (const Garment garment : kGarments) {

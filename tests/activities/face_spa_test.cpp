@@ -18,6 +18,7 @@ protected:
 TEST_F(FaceSpa, IsPlayedToItsEndWithEveryInstructionSpoken) {
     game.wait(5);
     game.screenshot("face-spa-start");
+    game.checkEveryFrame();
     harness::playFaceSpa(game);
     const std::map<std::string, int> spoken{{"IT'S TIME FOR THE SPA TREATMENT.mp3", 1},
                                             {"USE THE SOAP .mp3", 1},

@@ -21,6 +21,7 @@ protected:
 
 TEST_F(HairSpa, IsPlayedToItsEndWithEveryInstructionSpoken) {
     game.screenshot("hair-spa-start");
+    game.checkEveryFrame();
     harness::playHairSpa(game);
     for (const char* line : {"SHAMPOO TIME .mp3", "SHOWER IT .mp3", "apply the conditioner.mp3", "4 APPLY SOME GEL.mp3",
                              "SHOWER AGAIN .mp3", "WIPE IT NICELY .mp3", "COMB IT PROPERLY .mp3",

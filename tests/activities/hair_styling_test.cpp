@@ -46,6 +46,7 @@ protected:
 
 TEST_F(HairStyling, IsPlayedToItsEndWithEveryInstructionSpoken) {
     game.screenshot("hair-styling-start");
+    game.checkEveryFrame();
     harness::playHairStyling(game);
     for (const char* line :
          {"COMB IT PROPERLY .mp3", "CUT IT PROPERLY.mp3", "USE THE STRAIGTNER .mp3", "STRAIGHT HAIR LOOKS SO COOL .mp3",

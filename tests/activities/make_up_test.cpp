@@ -15,6 +15,7 @@ protected:
 
 TEST_F(MakeUp, CompletesOnceAndTheLookIsThereOnTheNextVisit) {
     game.screenshot("make-up-start");
+    game.checkEveryFrame();
     harness::playMakeUp(game);
     tap(kStickers, 3);
     game.wait(3);

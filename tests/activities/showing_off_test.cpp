@@ -22,6 +22,7 @@ TEST_F(Backdrop, TheArrowsStopAtBothEndsAndWaitForTheirBounce) {
     game.tap(kForward);
     game.tap(kForward);
     EXPECT_TRUE(game.sees("background_2.png"));
+    game.checkEveryFrame();
     harness::playBackdrop(game);
     EXPECT_TRUE(game.sees("background_4.png"));
     game.tap(kBackward);
@@ -39,6 +40,7 @@ TEST_F(Backdrop, OnlyTheFirstHasFlashesButAllHaveCheers) {
 }
 
 TEST_F(Award, SheIsAnnouncedAndTheAudiencePlaysEveryAnimationInTime) {
+    game.checkEveryFrame();
     harness::playAward(game);
     EXPECT_THAT(game.audio.played, IsSupersetOf({"TIME TO COLLECT THE AWARD.mp3",
                                                  "congratulations the winer is tovi.mp3", "CHEER 1.mp3"}));

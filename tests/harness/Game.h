@@ -103,6 +103,9 @@ public:
 
     /// Draws the frame and reads it back.
     Image look() const;
+    /// From now on every frame is drawn as a host draws it, and a frame that the engine spares itself is checked
+    /// against drawing it whole: one that differs throws, and leaves both in build/screens.
+    void checkEveryFrame();
     /// The pixel of such a frame at a point of the screen.
     Pixel pixelAt(const Image& frame, Point at) const;
     /// Saves the frame as build/screens/NAME.png.
@@ -128,6 +131,7 @@ public:
 
 private:
     void send(TouchPhase phase, int finger);
+    void drawAndCheck();
 
     std::filesystem::path folder_;
     AppDelegate application_;

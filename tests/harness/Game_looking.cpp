@@ -37,13 +37,32 @@ Point Game::where(const std::string& picture) const {
 }
 
 Image Game::look() const {
-    engine_->draw();
+    engine_->drawWhole();
     return readWindow(kWindow);
 }
 
 Pixel Game::pixelAt(const Image& frame, Point at) const {
     const Point pixel = toPixel(at);
     return frame.pixels.at(static_cast<std::size_t>(pixel.y) * frame.width + static_cast<std::size_t>(pixel.x));
+}
+
+void Game::checkEveryFrame() {
+    onFrame = [this] {
+        stage().step();
+        drawAndCheck();
+    };
+}
+
+void Game::drawAndCheck() {
+    if (engine_->draw()) return;
+    const Image spared = readWindow(kWindow);
+    engine_->drawWhole();
+    const Image whole = readWindow(kWindow);
+    if (spared.pixels == whole.pixels) return;
+    savePng(spared, VELMORINE_BUILD_FOLDER "/screens/spared.png");
+    savePng(whole, VELMORINE_BUILD_FOLDER "/screens/whole.png");
+    throw std::runtime_error("a frame that was not drawn differs from drawing it whole, at " +
+                             std::to_string(seconds()) + " s");
 }
 
 void Game::screenshot(const std::string& name) const {

@@ -54,7 +54,7 @@ void Monkey::act() {
     if (whim == 0 || (looping && whim >= 170)) return game_.engine().keyReleased(kBackKey);
     if (whim == 1) return game_.engine().keyReleased(below(20));
     if (whim < 6) return interruptAsHost();
-    if (whim < 8) return game_.engine().draw();
+    if (whim < 8) return void(game_.engine().draw());
     if (!down_.contains(finger))
         return touch(TouchPhase::Began, finger, whim < 60 ? anywhere() : somethingInteresting());
     if (whim < 110) return scribble(finger);

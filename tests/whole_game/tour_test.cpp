@@ -7,7 +7,8 @@ namespace {
 using Tour = GameTest;
 
 TEST_F(Tour, GoesFromTheTitleThroughAllEightActivitiesAndBack) {
-    game.onMilestone = [&](const std::string& /*name*/) { game.engine().draw(); };
+    game.onMilestone = {};
+    game.checkEveryFrame();
     harness::playTour(game);
     EXPECT_TRUE(game.isOn<MainScreen>());
     EXPECT_EQ(game.host.timesCalled("showAdmobJNI"), 3);
