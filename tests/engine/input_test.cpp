@@ -15,11 +15,15 @@ struct Listener : Layer {
         return TouchReply::Claimed;
     }
     void onTouchMoved(const Touch& /*touch*/) override { heard.push_back(name + " moved"); }
-    void onTouchEnded(const Touch& /*touch*/) override { heard.push_back(name + " ended"); }
+    void onTouchEnded(const Touch& touch) override {
+        heard.push_back(name + " ended");
+        endedAt = touch.location;
+    }
     void onKeyReleased(int /*key*/) override { heard.push_back(name + " key"); }
 
     std::string name;
     std::vector<std::string>& heard;
+    Point endedAt;
 };
 
 class Input : public EngineTest {
@@ -53,6 +57,26 @@ TEST_F(Input, WithInputOffEventsAreDroppedButALiftedFingerIsForgotten) {
     game.moveTo({10, 10});
     game.lift();
     EXPECT_THAT(heard, ElementsAre("back began"));
+}
+
+TEST_F(Input, ACancelledTouchEndsWhereTheFingerWasLastSeenButPressesNoButton) {
+    auto& front = layer().add<Listener>(1, "front", heard);
+    game.press({10, 10});
+    game.moveTo({20, 30});
+    game.engine().touch(TouchPhase::Cancelled, 0, {0, 0});
+    game.step();
+    EXPECT_THAT(heard,
+                ElementsAre("front began", "back began", "front moved", "back moved", "front ended", "back ended"));
+    EXPECT_THAT(back.endedAt, IsNear(20, 30));
+    front.removeFromParent();
+    heard.clear();
+
+    addItem(layer().add<Menu>(1), "button");
+    game.press(kCentre);
+    game.cancelTouch();
+    EXPECT_THAT(heard, IsEmpty());
+    game.tap(kCentre);
+    EXPECT_THAT(heard, ElementsAre("button"));
 }
 
 TEST_F(Input, AMenuGivesATapToItsTopmostUsableItemAndToNobodyElse) {
