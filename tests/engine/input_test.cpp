@@ -99,7 +99,7 @@ TEST_F(Input, AMenuUnderAHiddenParentTakesNothing) {
     EXPECT_THAT(heard, ElementsAre("back began", "back ended"));
 }
 
-TEST_F(Input, ASliderReportsAtOnceAndAFingerReachesLessThanTheProgram) {
+TEST_F(Input, ASliderReportsAtOnceSharesItsTouchAndAFingerReachesLessThanTheProgram) {
     const std::string track = plainPicture(kRed, 400, 20);
     auto& slider =
         layer().add<Slider>(1, track, track, plainPicture(kGreen, 40, 40), Slider::Range{0, 8}, Slider::Range{1, 7});
@@ -112,7 +112,7 @@ TEST_F(Input, ASliderReportsAtOnceAndAFingerReachesLessThanTheProgram) {
     game.moveTo({100, 10});
     game.lift();
     EXPECT_THAT(values, ElementsAre(8, 2, 7));
-    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_THAT(heard, ElementsAre("back began", "back moved", "back ended"));
 }
 
 }  // namespace
