@@ -68,14 +68,17 @@ TEST_F(Banner, SqueezesTheSceneTowardsItsTop) {
 }
 
 TEST_F(Banner, JunkChangesNothing) {
-    for (const char* text :
-         {static_cast<const char*>(nullptr), "", "tall", "-", "2147483648", "99999999999999999999"}) {
+    for (const char* text : {static_cast<const char*>(nullptr), "", "tall", "-", "2147483648", "99999999999999999999",
+                             "-1", "-150", "100", "2147483647"}) {
         onBannerShown(text);
         game.wait(0.5f);
-        EXPECT_EQ(stage().runningScene()->scale().y, 1);
+        EXPECT_EQ(stage().runningScene()->scale().y, 1) << text;
         EXPECT_EQ(ScalePixels, 100);
+        EXPECT_EQ(onDisk(game).get<float>("Scale_Ratio"), 1);
         expectProblem("Banner");
     }
+    onBannerShown("0");
+    EXPECT_EQ(ScalePixels, 1) << "the least share is still one";
 }
 
 TEST_F(TextLookup, EveryTextIsTranslatedIntoEveryLanguageAndTheStoredChoiceWins) {
