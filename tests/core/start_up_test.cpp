@@ -41,6 +41,26 @@ TEST_F(StartUp, AUsedStoreIsTidied) {
     EXPECT_EQ(onDisk(game).get<int>("SpineResetData"), 1000);
 }
 
+TEST_F(StartUp, AHugeCountInADamagedStoreDoesNotSlowItAndTheFlagsThereAreStillCleared) {
+    const auto timedRestart = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        game.restart();
+        return std::chrono::steady_clock::now() - start;
+    };
+    const auto usual = timedRestart();
+    settings().set("SpineResetData", 30'000'000);
+    settings().set("1000", std::string("cat"));
+    settings().set("29999999", std::string("dog"));
+    settings().set("030000", std::string("owl"));
+    settings().set("SpineDataFlag_cat", true);
+    settings().set("SpineDataFlag_dog", true);
+    settings().set("SpineDataFlag_owl", true);
+    EXPECT_LT(timedRestart(), 2 * usual + std::chrono::milliseconds(300));
+    EXPECT_FALSE(onDisk(game).get<bool>("SpineDataFlag_cat") || onDisk(game).get<bool>("SpineDataFlag_dog"));
+    EXPECT_TRUE(onDisk(game).get<bool>("SpineDataFlag_owl")) << "a key written with a leading zero is no number";
+    EXPECT_EQ(onDisk(game).get<int>("SpineResetData"), 1000);
+}
+
 TEST_F(StartUp, TheBackgroundStopsTimeAndSoundAndSavesWhatWasNotFlushed) {
     settings().set("GameOverCounter", 5);
     game.engine().enterBackground();
