@@ -1,5 +1,7 @@
 #include "Classes/AppDelegate.h"
 
+#include <charconv>
+
 #include "Classes/HelperClasses/TextLookup.h"
 #include "Classes/HelperClasses/UseFulClasses/SplashActivity.h"
 #include "Classes/HelperClasses/UseFulClasses/Staging.h"
@@ -8,11 +10,28 @@
 
 namespace {
 
+/// The number that a key is written as, if it is one.
+std::optional<int> numberOf(const std::string& key) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
+    if (error != std::errc() || end != key.data() + key.size() || key != std::to_string(number)) return std::nullopt;
+    return number;
+}
+
+// Each numbered key from 1000 up to the stored count names a flag to clear, and one that is missing names the flag
+// with the empty name. Only the keys that the store holds are visited, so a damaged count cannot stall start-up.
 void resetSkeletonCacheKeys() {
     constexpr int kFirstKey = 1000;
-    for (long long key = kFirstKey; key <= settings().get<int>("SpineResetData"); ++key) {
-        settings().store("SpineDataFlag_" + settings().get<std::string>(std::to_string(key)), false);
+    const int lastKey = settings().get<int>("SpineResetData");
+    long long found = 0;
+    for (const std::string& key : settings().keys()) {
+        const std::optional<int> number = numberOf(key);
+        if (!number || *number < kFirstKey || *number > lastKey) continue;
+        settings().set("SpineDataFlag_" + settings().get<std::string>(key), false);
+        ++found;
     }
+    if (found < static_cast<long long>(lastKey) - kFirstKey + 1) settings().set("SpineDataFlag_", false);
+    settings().flush();
     settings().store("SpineIndex", 1);
     settings().store("IsAppOpenFirsTime_Spine", false);
     settings().store("SpineResetData", kFirstKey);

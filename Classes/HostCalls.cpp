@@ -43,7 +43,12 @@ void onBannerShown(const char* text) {
         logProblem("Banner ignored: %s", number ? "no scene is running yet" : "its text holds no usable number");
         return;
     }
-    ScalePixels = static_cast<float>(*number) + 1;
+    const long long share = *number + 1LL;
+    if (share < 1 || share > 100) {
+        logProblem("Banner ignored: %d would leave the scene %lld %% of the screen, not 1 to 100", *number, share);
+        return;
+    }
+    ScalePixels = static_cast<float>(share);
     squeezeUpward(*scene, ScalePixels / 100);
     logNote("%d View Scale", *number);
 }

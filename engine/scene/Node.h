@@ -111,6 +111,8 @@ public:
     virtual TouchReply onTouchBegan(const Touch& /*touch*/) { return TouchReply::Ignored; }
     virtual void onTouchMoved(const Touch& /*touch*/) {}
     virtual void onTouchEnded(const Touch& /*touch*/) {}
+    /// The system took the touch away. Unless the node says otherwise, it ends as a lift there would.
+    virtual void onTouchCancelled(const Touch& touch) { onTouchEnded(touch); }
     virtual void onKeyReleased(int /*key*/) {}
     /// Draws the node and its children, unless it is hidden.
     void render(Renderer& renderer, const Transform& parentToTarget = {}) const;

@@ -27,6 +27,13 @@ Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
     }
 }
 
+std::vector<std::string> Settings::keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& entry : values_) keys.push_back(entry.first);
+    return keys;
+}
+
 void Settings::set(const std::string& key, Value value) {
     const auto entry = values_.find(key);
     if (entry != values_.end() && entry->second == value) return;

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -21,6 +22,8 @@ public:
         const Type* value = entry == values_.end() ? nullptr : std::get_if<Type>(&entry->second);
         return value == nullptr ? Type{} : *value;
     }
+    /// Every key held, in the order of their text.
+    std::vector<std::string> keys() const;
     /// Holds for this run at once, and for later ones after a flush.
     void set(const std::string& key, Value value);
     /// Sets and flushes.

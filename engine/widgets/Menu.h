@@ -23,7 +23,8 @@ private:
 };
 
 /// Buttons that keep their touches to themselves. A touch that begins on the topmost visible, enabled item is
-/// consumed, and taps the item if it also ends there. A menu that is not shown takes none.
+/// consumed, and taps the item if it also ends there; a cancelled one taps nothing. A menu that is not shown takes
+/// none.
 class Menu : public Node {
 public:
     MenuItem& addItem(const std::string& picture, int tag, MenuItem::Callback tapped);
@@ -31,6 +32,7 @@ public:
 
     TouchReply onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
+    void onTouchCancelled(const Touch& touch) override { pressed_.erase(touch.finger); }
 
 private:
     MenuItem* itemAt(Point location) const;

@@ -27,7 +27,7 @@ TouchReply Slider::onTouchBegan(const Touch& touch) {
     const Point point = toLocal(touch.location);
     if (!shown() || !(Rect::of(size()).contains(point) || thumb_.contains(point))) return TouchReply::Ignored;
     onTouchMoved(touch);
-    return TouchReply::Consumed;
+    return TouchReply::Claimed;
 }
 
 void Slider::onTouchMoved(const Touch& touch) {

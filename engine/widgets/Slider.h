@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// A thumb dragged along a track, from left to right unless the slider is turned. It consumes its own touches.
+/// A thumb dragged along a track, from left to right unless the slider is turned. The nodes behind it hear of its
+/// touches too.
 class Slider : public Node {
 public:
     struct Range {

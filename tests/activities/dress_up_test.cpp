@@ -123,6 +123,19 @@ TEST_F(DressUp, SheTurnsSadWhenLeftAloneAndCheersUpAtATouch) {
     EXPECT_TRUE(game.sees("char_mouth.png"));
 }
 
+TEST_F(DressUp, SlidingTheColourCheersHerUpAsAnyTouchDoes) {
+    const auto touchesEnded = [&] {
+        return std::ranges::count_if(game.log, [](const std::string& line) { return line.ends_with("*POSY"); });
+    };
+    tap(kBag, 1);
+    game.waitUntil([&] { return game.sees("Dress_up_char_Sad.png"); }, "her sad face", 25);
+    const auto ended = touchesEnded();
+    slideHue();
+    EXPECT_NEAR(Dress_bag_color, 3.4, 0.1);
+    EXPECT_TRUE(game.sees("char_mouth.png") && !game.sees("Dress_up_char_Sad.png"));
+    EXPECT_EQ(touchesEnded(), ended + 1);
+}
+
 TEST_F(DressUp, TheSnapshotIsTheWholeUprightSceneInRgbAlsoUnderABanner) {
     const Image onScreen = game.look();
     game.tap(kSnapshotButton);

@@ -42,4 +42,45 @@ TEST_P(PuttingDown, EachToolAsSoonAsItIsOfferedLeavesNoDeadEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Tools, PuttingDown, testing::Values(kFaceSpa, kBackSpa, kHairSpa, kHairStyling));
 
+/// A tool that is held over her, and the picture that follows the finger when that is not the tool's button.
+struct HeldTool {
+    const char* name;
+    Activity activity;
+    const char* button;
+    const char* inHand;
+};
+
+void PrintTo(const HeldTool& tool, std::ostream* out) { *out << tool.name; }
+
+class CancelledTouch : public ActivityTest, public testing::WithParamInterface<HeldTool> {
+protected:
+    CancelledTouch() : ActivityTest(GetParam().activity) { game.wait(5); }
+};
+
+// The system takes a touch away for a call, a gesture or a palm on the glass: the tool must still be put down.
+TEST_P(CancelledTouch, PutsTheHeldToolDownAsALiftWould) {
+    const HeldTool tool = GetParam();
+    playUntilLit(tool.button);
+    const Point home = game.where(tool.button);
+    game.press(home);
+    game.slideTo({1000, 700});
+    ASSERT_FALSE(game.sees("Setting_2.png")) << "the panel hides while a tool is held";
+    if (tool.inHand != nullptr) ASSERT_TRUE(game.sees(tool.inHand));
+    game.cancelTouch();
+    game.wait(5);
+    EXPECT_THAT(game.audio.loops(), IsEmpty());
+    EXPECT_TRUE(game.sees("Setting_2.png"));
+    EXPECT_TRUE(game.sees(tool.button));
+    EXPECT_LT(distance(game.where(tool.button), home), 1);
+    if (tool.inHand != nullptr) EXPECT_FALSE(game.sees(tool.inHand));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, CancelledTouch,
+    testing::Values(HeldTool{"FaceSpaShower", kFaceSpa, "Phase1_Img_Tool2.png", "Phase1_Shower_Use.png"},
+                    HeldTool{"BackSpaShower", kBackSpa, "p2_pnl_Shower.png", "PHASE_3_new shower.png"},
+                    HeldTool{"HairSpaShower", kHairSpa, "Phase1_Img_Tool2.png", "PHASE_3_new shower.png"},
+                    HeldTool{"HairStylingComb", kHairStyling, "p6_Comb.png", nullptr}),
+    [](const testing::TestParamInfo<HeldTool>& tool) { return std::string(tool.param.name); });
+
 }  // namespace

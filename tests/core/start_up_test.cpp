@@ -41,6 +41,26 @@ TEST_F(StartUp, AUsedStoreIsTidied) {
     EXPECT_EQ(onDisk(game).get<int>("SpineResetData"), 1000);
 }
 
+TEST_F(StartUp, AHugeCountInADamagedStoreDoesNotSlowItAndTheFlagsThereAreStillCleared) {
+    const auto timedRestart = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        game.restart();
+        return std::chrono::steady_clock::now() - start;
+    };
+    const auto usual = timedRestart();
+    settings().set("SpineResetData", 30'000'000);
+    settings().set("1000", std::string("cat"));
+    settings().set("29999999", std::string("dog"));
+    settings().set("030000", std::string("owl"));
+    settings().set("SpineDataFlag_cat", true);
+    settings().set("SpineDataFlag_dog", true);
+    settings().set("SpineDataFlag_owl", true);
+    EXPECT_LT(timedRestart(), 2 * usual + std::chrono::milliseconds(300));
+    EXPECT_FALSE(onDisk(game).get<bool>("SpineDataFlag_cat") || onDisk(game).get<bool>("SpineDataFlag_dog"));
+    EXPECT_TRUE(onDisk(game).get<bool>("SpineDataFlag_owl")) << "a key written with a leading zero is no number";
+    EXPECT_EQ(onDisk(game).get<int>("SpineResetData"), 1000);
+}
+
 TEST_F(StartUp, TheBackgroundStopsTimeAndSoundAndSavesWhatWasNotFlushed) {
     settings().set("GameOverCounter", 5);
     game.engine().enterBackground();
@@ -68,14 +88,17 @@ TEST_F(Banner, SqueezesTheSceneTowardsItsTop) {
 }
 
 TEST_F(Banner, JunkChangesNothing) {
-    for (const char* text :
-         {static_cast<const char*>(nullptr), "", "tall", "-", "2147483648", "99999999999999999999"}) {
+    for (const char* text : {static_cast<const char*>(nullptr), "", "tall", "-", "2147483648", "99999999999999999999",
+                             "-1", "-150", "100", "2147483647"}) {
         onBannerShown(text);
         game.wait(0.5f);
-        EXPECT_EQ(stage().runningScene()->scale().y, 1);
+        EXPECT_EQ(stage().runningScene()->scale().y, 1) << text;
         EXPECT_EQ(ScalePixels, 100);
+        EXPECT_EQ(onDisk(game).get<float>("Scale_Ratio"), 1);
         expectProblem("Banner");
     }
+    onBannerShown("0");
+    EXPECT_EQ(ScalePixels, 1) << "the least share is still one";
 }
 
 TEST_F(TextLookup, EveryTextIsTranslatedIntoEveryLanguageAndTheStoredChoiceWins) {

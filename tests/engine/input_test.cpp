@@ -15,11 +15,15 @@ struct Listener : Layer {
         return TouchReply::Claimed;
     }
     void onTouchMoved(const Touch& /*touch*/) override { heard.push_back(name + " moved"); }
-    void onTouchEnded(const Touch& /*touch*/) override { heard.push_back(name + " ended"); }
+    void onTouchEnded(const Touch& touch) override {
+        heard.push_back(name + " ended");
+        endedAt = touch.location;
+    }
     void onKeyReleased(int /*key*/) override { heard.push_back(name + " key"); }
 
     std::string name;
     std::vector<std::string>& heard;
+    Point endedAt;
 };
 
 class Input : public EngineTest {
@@ -55,6 +59,26 @@ TEST_F(Input, WithInputOffEventsAreDroppedButALiftedFingerIsForgotten) {
     EXPECT_THAT(heard, ElementsAre("back began"));
 }
 
+TEST_F(Input, ACancelledTouchEndsWhereTheFingerWasLastSeenButPressesNoButton) {
+    auto& front = layer().add<Listener>(1, "front", heard);
+    game.press({10, 10});
+    game.moveTo({20, 30});
+    game.engine().touch(TouchPhase::Cancelled, 0, {0, 0});
+    game.step();
+    EXPECT_THAT(heard,
+                ElementsAre("front began", "back began", "front moved", "back moved", "front ended", "back ended"));
+    EXPECT_THAT(back.endedAt, IsNear(20, 30));
+    front.removeFromParent();
+    heard.clear();
+
+    addItem(layer().add<Menu>(1), "button");
+    game.press(kCentre);
+    game.cancelTouch();
+    EXPECT_THAT(heard, IsEmpty());
+    game.tap(kCentre);
+    EXPECT_THAT(heard, ElementsAre("button"));
+}
+
 TEST_F(Input, AMenuGivesATapToItsTopmostUsableItemAndToNobodyElse) {
     auto& menu = layer().add<Menu>(1);
     addItem(menu, "lowest");
@@ -75,7 +99,7 @@ TEST_F(Input, AMenuUnderAHiddenParentTakesNothing) {
     EXPECT_THAT(heard, ElementsAre("back began", "back ended"));
 }
 
-TEST_F(Input, ASliderReportsAtOnceAndAFingerReachesLessThanTheProgram) {
+TEST_F(Input, ASliderReportsAtOnceSharesItsTouchAndAFingerReachesLessThanTheProgram) {
     const std::string track = plainPicture(kRed, 400, 20);
     auto& slider =
         layer().add<Slider>(1, track, track, plainPicture(kGreen, 40, 40), Slider::Range{0, 8}, Slider::Range{1, 7});
@@ -88,7 +112,7 @@ TEST_F(Input, ASliderReportsAtOnceAndAFingerReachesLessThanTheProgram) {
     game.moveTo({100, 10});
     game.lift();
     EXPECT_THAT(values, ElementsAre(8, 2, 7));
-    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_THAT(heard, ElementsAre("back began", "back moved", "back ended"));
 }
 
 }  // namespace
