@@ -63,6 +63,27 @@ TEST_F(MakeUp, AnItemTappedAgainComesOffButNotWithinThePause) {
     EXPECT_EQ(shareChanged(bare, game.look(), kFace), 0);
 }
 
+// One lens picture is shown twice, at 0.7 and at 0.9. Both eyes must still show one size of sign, and the smaller
+// copy must not show beside her left eye.
+TEST_F(MakeUp, ALensLooksAlikeInBothEyesAndNowhereElse) {
+    constexpr Point kLeftPupil{580.7f, 456.7f};
+    constexpr Point kRightPupil{679.3f, 453.3f};
+    const auto pupil = [](Point centre) { return Rect{centre.x - 11, centre.y - 13, centre.x + 11, centre.y + 13}; };
+    constexpr Rect kLeftTemple{478, 428, 534, 492};
+    const Image bare = game.look();
+    open(kLenses);
+    for (int item = 1; item <= 6; ++item) {
+        tap(kLenses, item);
+        game.wait(2);
+        const Image worn = game.look();
+        const float left = shareChanged(bare, worn, pupil(kLeftPupil));
+        const float right = shareChanged(bare, worn, pupil(kRightPupil));
+        EXPECT_GT(right, 0.1) << item;
+        EXPECT_NEAR(left / right, 1, 0.15) << item;
+        EXPECT_EQ(shareChanged(bare, worn, kLeftTemple), 0) << item;
+    }
+}
+
 TEST_F(MakeUp, APromptIsSpokenOnceAndChoosingACategoryTurnsBackToItsFirstPage) {
     open(kBlusher);
     game.tap("prewe.png");
