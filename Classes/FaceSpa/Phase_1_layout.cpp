@@ -93,6 +93,7 @@ void Phase_1::createKitten() {
     face.closedEyes = createSprite(kitten, {.file = "char_Eb_1.png", .at = {552, 529}, .hidden = true});
     face.mouth = createSprite(kitten, "char_Sad.png", {531, 446});
     face.eyebrows = createSprite(kitten, "1Eyebrow_Normal.png", {576, 579});
+    Sad();  // She opens sad, brows and all.
 }
 
 void Phase_1::createBrowHairs() {

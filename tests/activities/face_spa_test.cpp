@@ -55,6 +55,21 @@ TEST_F(FaceSpa, SoapPutDownEarlyKeepsItsFoam) {
     EXPECT_GT(game.countInView(kFoam), lit);
 }
 
+TEST_F(FaceSpa, HerBrowsMoveWithHerFace) {
+    game.wait(5);
+    EXPECT_TRUE(game.sees("1Eyebrow_Sad.png"));
+    game.press(game.where(kSoap));
+    game.wait(0.1f);
+    EXPECT_TRUE(game.sees("1Eyebrow_Normal.png"));
+    game.lift();
+    EXPECT_TRUE(game.sees("1Eyebrow_Sad.png"));
+    playUntil([&] { return harness::isLit(game, kShower); });
+    EXPECT_TRUE(game.sees("1Eyebrow_Happy.png") || game.sees("1Eyebrow_Normal.png"));
+    game.press(game.where(kShower));
+    game.slideTo({700, 600});
+    EXPECT_TRUE(game.sees("1Eyebrow_Surprised.png") && game.sees("char_oo(Cool).png"));
+}
+
 TEST_F(FaceSpa, TheShowerWashesUnderARestingFingerAndFallsSilentWhenPutDown) {
     playUntilLit(kShower);
     game.press(game.where(kShower));
