@@ -42,6 +42,7 @@ private:
     void rinseFoam();
     void Showering1();
     bool washSpotsUnder(std::initializer_list<const Sprite*> probes);
+    void washFarSide(std::initializer_list<const Sprite*> probes);
     void dry();
     void paintMask();
     void carryEyeMask();
@@ -93,6 +94,7 @@ private:
     RevealCanvas* faceSnapshot = nullptr;
     Sprites browHairs;
     Sprites foamSpots;
+    Sprite* farSideLather = nullptr;  // Lathers the far side of her face, where no foam spot stands.
     Sprites waterDrops;
     Sprites rubMarkers;
 

@@ -93,6 +93,7 @@ void Phase_1::createKitten() {
     face.closedEyes = createSprite(kitten, {.file = "char_Eb_1.png", .at = {552, 529}, .hidden = true});
     face.mouth = createSprite(kitten, "char_Sad.png", {531, 446});
     face.eyebrows = createSprite(kitten, "1Eyebrow_Normal.png", {576, 579});
+    Sad();  // She opens sad, brows and all.
 }
 
 void Phase_1::createBrowHairs() {
@@ -107,6 +108,8 @@ void Phase_1::createMaskAndFoam() {
     maskPicture =
         createSprite(kitten, {.file = "Phase1_FullMask.png", .at = {530, 503}, .scale = 0.92f, .hidden = true});
     dirtLayer = createSprite(kitten, "Phase1_Dirt_mask.png", {499, 529});
+    farSideLather = createSprite(kitten, {.file = "Phase1_Lather_FarSide.png", .at = {632, 490}, .z = 3, .opacity = 0});
+    farSideLather->run(forever(sequence(scaleTo(0.7f, 1), scaleTo(0.6f, 0.97f))));
     foamSpots = createSprites(kitten, {.file = "HV_ShampooBubble.png", .z = 3, .opacity = 0}, kFoamSpots);
     for (int number = 1; Sprite * spot : foamSpots) startFrothing(*spot, number++);
     faceSnapshot = &kitten.add<RevealCanvas>(0, 2.0f, Point{-86, 100});

@@ -2,11 +2,11 @@
 
 namespace {
 
-constexpr Expression kNormal{.eyes = "char_Eyelash.png", .mouth = "char_Normal.png"};
-constexpr Expression kHappy{.eyes = "char_Eyelash.png", .mouth = "char_Happy.png"};
-constexpr Expression kSad{.eyes = "char_Eb_2.png", .mouth = "char_Sad.png"};
-constexpr Expression kSurprised{.eyes = "char_Eb_3.png", .mouth = "char_oo(Cool).png"};
-constexpr Expression kLaughing{.eyes = "char_Eb_3.png", .mouth = "char_Laugh.png"};
+constexpr Expression kNormal{"char_Eyelash.png", "1Eyebrow_Normal.png", "char_Normal.png"};
+constexpr Expression kHappy{"char_Eyelash.png", "1Eyebrow_Happy.png", "char_Happy.png"};
+constexpr Expression kSad{"char_Eb_2.png", "1Eyebrow_Sad.png", "char_Sad.png"};
+constexpr Expression kSurprised{"char_Eb_3.png", "1Eyebrow_Surprised.png", "char_oo(Cool).png"};
+constexpr Expression kLaughing{"char_Eb_3.png", kHappy.eyebrows, "char_Laugh.png"};
 
 }  // namespace
 

@@ -27,9 +27,14 @@ void Phase_1::lather() {
         foamSpots[spot]->run(fadeIn(0.3f));
         countOne(4);
     }
+    if (farSideLather->opacity() == 0 && toolProbe->meets(*farSideLather)) {
+        farSideLather->setOpacity(1);  // So that the next move does not start the fade again.
+        farSideLather->run(fadeIn(0.3f));
+    }
     if (dummy_count < kSpotsToLather) return;
     dirtLayer->setVisible(false);
     setAllOpacities(foamSpots, kOpaque);
+    farSideLather->setOpacity(kOpaque);
     settingPanel->setVisible(true);
     finish(soap, {79, 689}, Step::Shower, *shower.button);
 }
@@ -47,6 +52,7 @@ void Phase_1::Showering1() { washSpotsUnder({toolProbe}); }
 
 /// True if that finished the step.
 bool Phase_1::washSpotsUnder(std::initializer_list<const Sprite*> probes) {
+    washFarSide(probes);
     for (Sprite* spot : foamSpots) {
         const auto wets = [spot](const Sprite* probe) { return probe->meets(*spot); };
         if (spot->opacity() == 0 || std::none_of(probes.begin(), probes.end(), wets)) continue;
@@ -56,11 +62,19 @@ bool Phase_1::washSpotsUnder(std::initializer_list<const Sprite*> probes) {
         logNote("dummy_count===%d", dummy_count);
         if (dummy_count < kSpotsToRinse) continue;
         setAllOpacities(foamSpots, 0);
+        farSideLather->setOpacity(0);
         Shower_Particle->setVisible(false);
         finishShower(Step::Towel);
         return true;
     }
     return false;
+}
+
+// It thins as a spot does, but counts for nothing: it goes with the last spot anyway.
+void Phase_1::washFarSide(std::initializer_list<const Sprite*> probes) {
+    const auto wets = [this](const Sprite* probe) { return probe->meets(*farSideLather); };
+    if (farSideLather->opacity() == 0 || std::none_of(probes.begin(), probes.end(), wets)) return;
+    farSideLather->setOpacity(farSideLather->opacity() <= kNearlyGone ? 0 : farSideLather->opacity() - 5);
 }
 
 void Phase_1::dry() {

@@ -7,6 +7,7 @@ constexpr const char* kSoap = "Phase1_Img_Tool1.png";
 constexpr const char* kShower = "Phase1_Img_Tool2.png";
 constexpr const char* kBrush = "Phase1_Brush.png";
 constexpr const char* kFoam = "HV_ShampooBubble.png";
+constexpr const char* kFarSideLather = "Phase1_Lather_FarSide.png";
 constexpr Point kForehead{540, 560};
 constexpr Point kChin{540, 350};
 
@@ -31,7 +32,8 @@ TEST_F(FaceSpa, IsPlayedToItsEndWithEveryInstructionSpoken) {
                                             {"FEELING FRESH .mp3", 1}};
     for (const auto& [line, times] : spoken) EXPECT_EQ(game.audio.timesPlayed(line), times) << line;
     EXPECT_THAT(game.audio.loops(), IsEmpty());
-    EXPECT_FALSE(game.sees(kFoam) || game.sees("Phase1_Dirt_mask.png") || game.sees("1Char_EyebrowHairL1.png"));
+    EXPECT_FALSE(game.sees(kFoam) || game.sees(kFarSideLather) || game.sees("Phase1_Dirt_mask.png") ||
+                 game.sees("1Char_EyebrowHairL1.png"));
 }
 
 TEST_F(FaceSpa, NothingIsLiveUntilTheFirstHintAndThenOnlyTheSoap) {
@@ -54,6 +56,34 @@ TEST_F(FaceSpa, SoapPutDownEarlyKeepsItsFoam) {
     game.drag(game.where(kSoap), kChin);
     game.wait(0.5f);
     EXPECT_GT(game.countInView(kFoam), lit);
+}
+
+TEST_F(FaceSpa, HerBrowsMoveWithHerFace) {
+    game.wait(5);
+    EXPECT_TRUE(game.sees("1Eyebrow_Sad.png"));
+    game.press(game.where(kSoap));
+    game.wait(0.1f);
+    EXPECT_TRUE(game.sees("1Eyebrow_Normal.png"));
+    game.lift();
+    EXPECT_TRUE(game.sees("1Eyebrow_Sad.png"));
+    playUntil([&] { return harness::isLit(game, kShower); });
+    EXPECT_TRUE(game.sees("1Eyebrow_Happy.png") || game.sees("1Eyebrow_Normal.png"));
+    game.press(game.where(kShower));
+    game.slideTo({700, 600});
+    EXPECT_TRUE(game.sees("1Eyebrow_Surprised.png") && game.sees("char_oo(Cool).png"));
+}
+
+TEST_F(FaceSpa, TheSoapLathersHerFarCheekTooAndTheShowerRinsesItOff) {
+    constexpr Rect kFarCheek{620, 430, 650, 455};
+    game.wait(5);
+    game.drag(game.where(kSoap), kForehead);
+    EXPECT_FALSE(game.sees(kFarSideLather));
+    game.wait(1);
+    const Image bare = game.look();
+    playUntil([&] { return harness::isLit(game, kShower); });
+    EXPECT_GT(shareChanged(bare, game.look(), kFarCheek), 0.8);
+    playUntil([&] { return harness::isLit(game, "Phase1_Towel_btn.png"); });
+    EXPECT_FALSE(game.sees(kFarSideLather) || game.sees(kFoam));
 }
 
 TEST_F(FaceSpa, TheShowerWashesUnderARestingFingerAndFallsSilentWhenPutDown) {
