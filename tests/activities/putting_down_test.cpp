@@ -65,14 +65,18 @@ TEST_P(CancelledTouch, PutsTheHeldToolDownAsALiftWould) {
     game.press(home);
     game.slideTo({1000, 700});
     ASSERT_FALSE(game.sees("Setting_2.png")) << "the panel hides while a tool is held";
-    if (tool.inHand != nullptr) ASSERT_TRUE(game.sees(tool.inHand));
+    if (tool.inHand != nullptr) {
+        ASSERT_TRUE(game.sees(tool.inHand));
+    }
     game.cancelTouch();
     game.wait(5);
     EXPECT_THAT(game.audio.loops(), IsEmpty());
     EXPECT_TRUE(game.sees("Setting_2.png"));
     EXPECT_TRUE(game.sees(tool.button));
     EXPECT_LT(distance(game.where(tool.button), home), 1);
-    if (tool.inHand != nullptr) EXPECT_FALSE(game.sees(tool.inHand));
+    if (tool.inHand != nullptr) {
+        EXPECT_FALSE(game.sees(tool.inHand));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
