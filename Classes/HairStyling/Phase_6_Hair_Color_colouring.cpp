@@ -11,6 +11,18 @@ constexpr std::array<Colour, 5> hairColourTable{
 constexpr float kBrushTilt = -80;
 constexpr int kPainted = 250;  // A part's opacity.
 
+/// The flask empties as it pours, in four pictures while it lies tipped, and stands up again with a drop left. The
+/// glass fills meanwhile, from 0.3 s to 1.3 s, and the flask turns back at 1.5 s.
+Action drain(int colour) {
+    constexpr int kPictures = 5;  // Of each flask.
+    const int first = kPictures * (colour - 1) + 1;
+    std::vector<std::string> tipped;
+    for (int picture = first; picture < first + kPictures - 1; ++picture)
+        tipped.push_back(numbered("p6_bottle_pour_%d.png", picture));
+    return sequence(wait(0.3f), animate(tipped, 0.3f),
+                    animate({numbered("p6_bottle_pour_%d.png", first + kPictures - 1)}, 0));
+}
+
 }  // namespace
 
 void Phase_6_Hair_Color::tapColourBottle() {
@@ -64,6 +76,7 @@ void Phase_6_Hair_Color::Color_Animation() {
     pourPicture->run(sequence(show(), animate(allNumbered("p6_Color_Animation_%d.png", 4), 0.1f), wait(1), hide()));
     smallBottle->run(sequence(wait(1.5f), rotateTo(0.1f, 0), moveTo(0.1f, smallBottleHome()), moveTo(0.1f, {1250, 158}),
                               call(this, &Phase_6_Hair_Color::SetTouch)));
+    smallBottle->run(drain(Selected_ColorBottle));
     brushButton->run(sequence(wait(1.5f), fadeTo(0, kLive)));
     glassFill->run(sequence(wait(0.3f), fill(1, 0, 100)));
     hairStep = Step::Brush;

@@ -145,6 +145,36 @@ TEST_F(HairStyling, LeavingAsThePopupOpensDoesNotDeadenTheHomeButtons) {
     game.waitFor<LEvel_2>();
 }
 
+TEST_F(HairStyling, TheTippedFlaskEmptiesAsTheGlassFills) {
+    playUntilLit(kColours);
+    openPopup();
+    game.tap("p6_color_Bottle_4.png");
+    game.wait(1.6f);
+    game.tap("p6_bottle_buch.png");
+    const Sprite& flask = game.sprite("p6_sd_Object-4.png");
+    deliver("p6_sd_Object-4.png", {1030, 240});
+    // The upper half of the tipped flask, away from the stream that leaves its mouth.
+    const auto greenAbove = [&] {
+        const Point middle = game.where(flask);
+        const Image frame = game.look();
+        int green = 0;
+        int looked = 0;
+        for (float x = middle.x - 25; x < middle.x + 40; x += 2) {
+            for (float y = middle.y + 4; y < middle.y + 36; y += 2, ++looked) {
+                const Pixel pixel = game.pixelAt(frame, {x, y});
+                green += pixel.green > 180 && pixel.red < 170 && pixel.blue < 120 ? 1 : 0;
+            }
+        }
+        return static_cast<float>(green) / static_cast<float>(looked);
+    };
+    game.wait(0.3f);
+    const float full = greenAbove();
+    game.wait(1.2f);
+    const float poured = greenAbove();
+    EXPECT_GT(full, 0.5f);
+    EXPECT_LT(poured, full / 4) << "the flask is still full as it turns back";
+}
+
 TEST_F(HairStyling, TheDyeBrushIsTakenOnlyWhileItCanBeSeenAndKeepsItsPaint) {
     playUntilLit(kBrushButton);
     deliver(kBrushButton, {950, 320});
