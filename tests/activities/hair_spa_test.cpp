@@ -108,6 +108,29 @@ TEST_F(HairSpa, ConditionerShowsOnlyWhereItIsPaintedAlsoUnderABanner) {
     EXPECT_LT(shareChanged(wet, game.look(), kRightLock), 0.05);
 }
 
+TEST_F(HairSpa, TheCleanHairFadesInOnlyOverTheWetHair) {
+    // The second shower fades the clean hair in over the wet hair, both on one centre. Any part of the clean hair
+    // beyond the wet hair would show alone there, half clear, as a ghost round her head.
+    const Image wet = loadPng(game.assetFolder / "3Hair_1.png").value();
+    const Image clean = loadPng(game.assetFolder / "3Hair_3.png").value();
+    const int left = (clean.width - wet.width) / 2;
+    const int top = (clean.height - wet.height) / 2;
+    const auto wetAt = [&](int x, int row) {
+        const bool inside = x >= 0 && x < wet.width && row >= 0 && row < wet.height;
+        return inside && wet.at(x, row).alpha > 128;
+    };
+    int cleanArea = 0;
+    int alone = 0;
+    for (int row = 0; row < clean.height; ++row) {
+        for (int x = 0; x < clean.width; ++x) {
+            if (clean.at(x, row).alpha <= 128) continue;
+            ++cleanArea;
+            alone += wetAt(x - left, row - top) ? 0 : 1;
+        }
+    }
+    EXPECT_LT(alone, cleanArea / 100) << "of " << cleanArea;
+}
+
 TEST_F(HairSpa, ThePanelClosesByItsButtonByTheBackKeyAndForTheCompletion) {
     playUntilLit(kHairbands);
     openPanel();
