@@ -57,7 +57,7 @@ JNIEXPORT jboolean JNICALL Java_org_stagekit_lib_StagekitGLSurfaceView_frame(JNI
                                                                              jlong nanoseconds) {
     if (!process->engine) return JNI_FALSE;
     process->engine->catchUp(FrameClock::Time{std::chrono::nanoseconds(nanoseconds)});
-    return process->engine->draw() ? JNI_TRUE : JNI_FALSE;
+    return process->engine->draw() == Drawn::Nothing ? JNI_FALSE : JNI_TRUE;
 }
 
 /// The phase is 0 began, 1 moved, 2 ended or 3 cancelled; the pixel is counted from the top left.

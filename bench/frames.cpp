@@ -26,6 +26,7 @@ bool underPopup(const Game& game) {
 /// The frames of one screen, sorted by what was going on.
 struct ScreenFrames {
     Samples rest;
+    int restDrawn = 0;  // Of the frames at rest, those that the engine did not spare itself.
     Samples popup;
     Samples step;     // Since the last milestone.
     Samples busiest;  // The step with the highest median.
@@ -68,17 +69,18 @@ private:
     void timeFrame() {
         stage().step();
         const double stepped = now();
-        game_.engine().draw();
+        const bool drew = game_.engine().draw() != Drawn::Nothing;
         awaitDrawing();
         const double drawn = now();
-        if (game_.screen().serial() == screen_) file(stepped - frameStart_, drawn - frameStart_);
+        if (game_.screen().serial() == screen_) file(stepped - frameStart_, drawn - frameStart_, drew);
         screen_ = game_.screen().serial();
         frameStart_ = now();
     }
 
-    void file(double logicTime, double frameTime) {
+    void file(double logicTime, double frameTime, bool drew) {
         ScreenFrames& frames = screens[screenName(game_)];
         (underPopup(game_) ? frames.popup : resting_ ? frames.rest : frames.step).values.push_back(frameTime);
+        if (resting_ && !underPopup(game_) && drew) ++frames.restDrawn;
         logic[screenName(game_)].values.push_back(logicTime);
     }
 
@@ -122,7 +124,7 @@ void reportFrames(const std::string& what, const Samples& frames, double floor) 
 
 void wholeFrame(Game& game) {
     stage().step();
-    game.engine().draw();
+    game.engine().drawWhole();
     awaitDrawing();
 }
 
@@ -141,6 +143,10 @@ void measureFrames(Game& game, double floor) {
     tour(game, stopwatch);
     for (const auto& [name, frames] : stopwatch.screens) {
         reportFrames(name + ", at rest", frames.rest, floor);
+        if (!frames.rest.values.empty()) {
+            const double share = 100.0 * frames.restDrawn / static_cast<double>(frames.rest.values.size());
+            report(name + ", at rest: frames drawn", text("%.0f %%", share), "", true);
+        }
         reportFrames(name + ", busiest (" + frames.busiestName + ")", frames.busiest, floor);
         reportFrames(name + ", under a popup", frames.popup, floor);
     }

@@ -1,4 +1,5 @@
 // Things that happen once, and must not keep a child waiting.
+#include <array>
 #include <cstdio>
 
 #include "Classes/Menus/MainScreen.h"
@@ -60,14 +61,39 @@ void measureScreenChanges(Game& game) {
            text("%.0f to %.0f ms (%s)", times.begin()->first, slowest, name.c_str()), "100 ms", slowest < 100);
 }
 
+/// Percent of a core at rest in a real window, before frames that would look like the last were spared, and the goal
+/// for now: the still map under 2 %, the activities at rest half of what they were, the rest no dearer.
+struct AtRest {
+    const char* screen;
+    double before;
+    double goal;
+};
+constexpr std::array<AtRest, 10> kAtRest{{{"title", 310.5, 310.5},
+                                          {"map", 186.6, 2},
+                                          {"face spa", 199.9, 100},
+                                          {"back spa", 191.7, 96},
+                                          {"hair spa", 170.2, 85},
+                                          {"hair styling", 182.6, 91},
+                                          {"make-up", 202.3, 101},
+                                          {"dress-up", 156.6, 78},
+                                          {"photo shoot", 127.2, 127.2},
+                                          {"award", 195.9, 195.9}}};
+
 void measureRealWindow() {
     double startSeconds = -1;
     double backgroundPercent = -1;
     std::FILE* script = popen("xvfb-run -a -s '-screen 0 1400x900x24' " REAL_WINDOW_COMMAND, "r");
     const bool measured = script != nullptr && std::fscanf(script, "%lf %lf", &startSeconds, &backgroundPercent) == 2;
-    if (script != nullptr) pclose(script);
     report("start to the splash on screen", text("%.2f s", startSeconds), "0.25 s", measured && startSeconds < 0.25);
     report("in the background", text("%.1f %% of a core", backgroundPercent), "1 %", measured && backgroundPercent < 1);
+    for (const auto& [screen, before, goal] : kAtRest) {
+        std::array<char, 64> name{};
+        double percent = -1;
+        const bool read = measured && std::fscanf(script, " %63[^\t]\t%lf", name.data(), &percent) == 2;
+        report(text("%s at rest in a real window (was %.0f %%)", screen, before), text("%.1f %% of a core", percent),
+               text("%.0f %%", goal), read && name.data() == std::string(screen) && percent <= goal);
+    }
+    if (script != nullptr) pclose(script);
 }
 
 }  // namespace bench

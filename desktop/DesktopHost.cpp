@@ -31,7 +31,8 @@ void DesktopHost::run(Application& application) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // Or a real finger would count twice.
     SDL_StopTextInput();
     const std::unique_ptr<Audio> mixer = makeMixer();
-    engine_.emplace(application, Platform{*this, *mixer, assetFolder_, writableFolder_, window_.pixels()});
+    engine_.emplace(application,
+                    Platform{*this, *mixer, assetFolder_, writableFolder_, window_.pixels(), window_.keepsFrames()});
     showFrame();
     logNote("On screen");
     while (!closing_) {
@@ -47,7 +48,7 @@ void DesktopHost::run(Application& application) {
 void DesktopHost::playFrame() {
     fingers_.sendMoves();
     engine_->catchUp(std::chrono::steady_clock::now());
-    if (engine_->draw()) window_.present();
+    if (engine_->draw() != Drawn::Nothing) window_.present();
     std::this_thread::sleep_until(engine_->nextFrame());
 }
 

@@ -40,17 +40,23 @@ bool Engine::catchUp(FrameClock::Time now) {
     return frames > 0;
 }
 
-bool Engine::draw() const {
+Drawn Engine::draw() const {
     if (drawingsKept_ && context_.isCurrent()) {
         Texture::forgetKeptDrawings();  // The context lived through it.
         drawingsKept_ = false;
     }
     Renderer renderer(stage_.designSize(), platform_.windowPixels);
     if (const Scene* scene = stage_.runningScene()) scene->render(renderer);
-    if (shown_ == renderer.sketch()) return false;
-    renderer.finishOnWindow();
+    if (shown_ == renderer.sketch()) return Drawn::Nothing;
+    const std::optional<Rect> changed =
+        shown_ && platform_.windowKeepsFrames ? changedArea(*shown_, renderer.sketch()) : std::nullopt;
+    if (changed) {
+        renderer.finishOnWindow(*changed);
+    } else {
+        renderer.finishOnWindow();
+    }
     shown_ = renderer.sketch();
-    return true;
+    return changed ? Drawn::Part : Drawn::Whole;
 }
 
 void Engine::drawWhole() const {

@@ -20,6 +20,15 @@ struct Platform {
     std::filesystem::path assetFolder;
     std::filesystem::path writableFolder;
     Size windowPixels;
+    /// Does the window still hold the last frame when the next is drawn? Then only what changed is drawn again.
+    bool windowKeepsFrames = false;
+};
+
+/// What a frame's drawing did.
+enum class Drawn {
+    Nothing,  ///< The window shows it already.
+    Part,     ///< Only where it changed.
+    Whole,
 };
 
 /// The engine, as a host sees it. One exists at a time, on the thread whose GL context it draws with; while it does,
@@ -39,8 +48,9 @@ public:
     /// Steps the stage by as many frames as have fallen due; true if there was any.
     bool catchUp(FrameClock::Time now);
     FrameClock::Time nextFrame() const { return clock_.nextFrame(); }
-    /// Draws the running scene over the whole window, unless the window shows it already. True if it drew.
-    bool draw() const;
+    /// Draws the running scene over the window: not at all if the window shows it already, and only where it changed
+    /// if the window keeps its frames.
+    Drawn draw() const;
     /// Draws it whatever the window shows.
     void drawWhole() const;
     /// What the window showed is lost, or was never shown: the next draw draws everything.

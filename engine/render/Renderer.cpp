@@ -2,7 +2,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/render/Shader.h"
 
@@ -108,29 +110,35 @@ void Renderer::draw(const std::shared_ptr<Texture>& texture, const Rect& part, c
     Transform toPixels = spaceToPixels_ * toSpace;
     const bool snapped = snapToPixels(toPixels);
     if (toPixels.apply(part).overlap(target_).empty()) return;
-    const bool erasing = paint.blend == Blend::Erase;
-    if (!erasing) texture->ink();  // Decoded now, so that the mark has the stamp of what it shows.
-    sketch_.marks.push_back({erasing ? 0 : texture->stamp(), paint.material != nullptr ? paint.material->stamp : 0,
-                             part, toPixels, erasing ? Pixel{} : premultiplied(paint), paint.blend});
-    drawings_.push_back({texture, paint, snapped});
+    // No colour and no alpha, written unblended, is what blending with zero and zero comes to.
+    if (paint.blend == Blend::Erase) {
+        sketch_.marks.push_back({0, 0, part, toPixels, {}, paint.blend});
+        drawings_.push_back({texture, paint, snapped, false, {}});
+        return;
+    }
+    const Rect solid = paint.opacity == kOpaque ? texture->ink().solid.overlap(part) : Rect{};
+    const bool blended = solid != part;
+    // Smoothing lets a little of what is behind show at the rim of a solid area, unless that is the picture's own.
+    Rect hides = !solid.empty() && keepsBoxes(toPixels) ? toPixels.apply(solid).grown(blended ? -2 : 0.01f) : Rect{};
+    if (hides.area() < kWorthLeavingOut) hides = {};
+    sketch_.marks.push_back({texture->stamp(), paint.material != nullptr ? paint.material->stamp : 0, part, toPixels,
+                             premultiplied(paint), paint.blend, !hides.empty()});
+    drawings_.push_back({texture, paint, snapped, blended, hides});
 }
 
 void Renderer::gather() {
     for (std::size_t index = 0; index < drawings_.size(); ++index) {
-        const auto& [texture, paint, snapped] = drawings_[index];
+        const Drawing& drawing = drawings_[index];
         const Mark& mark = sketch_.marks[index];
-        // No colour and no alpha, written unblended, is what blending with zero and zero comes to.
         if (mark.blend == Blend::Erase) {
             quads_.push_back({{}, mark.part, mark.toPixels, {}});
             continue;
         }
-        const Rect solid = paint.opacity == kOpaque ? texture->ink().solid.overlap(mark.part) : Rect{};
-        const bool blended = solid != mark.part;
-        // Smoothing lets a little of what is behind show at the rim of a solid area, unless that is the picture's own.
-        if (!solid.empty() && keepsBoxes(mark.toPixels)) {
-            leaveOut(mark.toPixels.apply(solid).grown(blended ? -2 : 0.01f));
-        }
-        addInk({{texture, paint.material, blended, !snapped}, mark.part, mark.toPixels, mark.colour});
+        if (!drawing.hides.empty()) leaveOut(drawing.hides);
+        addInk({{drawing.texture, drawing.paint.material, drawing.blended, !drawing.snapped},
+                mark.part,
+                mark.toPixels,
+                mark.colour});
     }
 }
 
@@ -149,7 +157,6 @@ void Renderer::addInk(const Quad& whole) {
 
 /// Cuts an area that is about to be painted over out of all that has been gathered so far.
 void Renderer::leaveOut(const Rect& hidden) {
-    if (hidden.area() < kWorthLeavingOut) return;
     covered_ = covered_ || hidden.contains(target_);
     std::vector<Quad> kept;
     for (Quad& quad : quads_) {
@@ -172,29 +179,41 @@ void Renderer::finishOnWindow() {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    submit(false);
+    submit(false, target_);
+}
+
+// The scissor keeps every pixel outside the box as it was, and the quads that miss the box are left out.
+void Renderer::finishOnWindow(const Rect& only) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<int>(only.left), static_cast<int>(only.bottom), static_cast<int>(only.width()),
+              static_cast<int>(only.height()));
+    finishOnWindow();
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::finishOn(Texture& texture) {
     gather();
     const TextureTarget target(texture);
-    submit(true);
+    submit(true, target_);
     if (!inked_.empty()) texture.addInk(inked_);
     if (!quads_.empty()) texture.changed();
 }
 
-void Renderer::submit(bool topRowFirst) const {
+void Renderer::submit(bool topRowFirst, const Rect& only) const {
     const float up = topRowFirst ? -1 : 1;
     const Transform toClipSpace = Transform::placing({-1, -up}, 0, {2 / target_.width(), 2 * up / target_.height()});
     glViewport(0, 0, static_cast<int>(target_.width()), static_cast<int>(target_.height()));
     std::vector<Vertex> batch;
     for (auto quad = quads_.begin(); quad != quads_.end(); ++quad) {
         const Texture* texture = quad->style.texture.get();
-        for (const Point corner : twoTriangles(quad->part)) {
-            batch.push_back({toClipSpace.apply(quad->toPixels.apply(corner)),
-                             texture != nullptr ? texture->coordinatesOf(corner) : Point{}, quad->colour});
+        if (!quad->toPixels.apply(quad->part).overlap(only).empty()) {
+            for (const Point corner : twoTriangles(quad->part)) {
+                batch.push_back({toClipSpace.apply(quad->toPixels.apply(corner)),
+                                 texture != nullptr ? texture->coordinatesOf(corner) : Point{}, quad->colour});
+            }
         }
         if (quad + 1 != quads_.end() && quad[1].style == quad->style) continue;
+        if (batch.empty()) continue;
         takeUp(quad->style);
         drawFrom(batch.front());
         glDrawArrays(GL_TRIANGLES, 0, static_cast<int>(batch.size()));
@@ -212,6 +231,57 @@ void Renderer::takeUp(const Style& style) {
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
         if (style.texture) glTexParameteri(GL_TEXTURE_2D, filter, style.smoothed ? GL_LINEAR : GL_NEAREST);
     }
+}
+
+namespace {
+
+/// Beyond this share of the target, drawing a box costs about what drawing it all does.
+constexpr float kWorthDrawingInPart = 0.5f;
+/// How far a mark is looked for ahead in the other sketch before it counts as new.
+constexpr std::size_t kLookAhead = 8;
+
+/// The pixels that a mark may touch, smoothing included, on whole pixels.
+Rect touchedBy(const Renderer::Mark& mark, const Rect& target) {
+    const Rect box = mark.toPixels.apply(mark.part).grown(1).overlap(target);
+    return {std::floor(box.left), std::floor(box.bottom), std::ceil(box.right), std::ceil(box.top)};
+}
+
+}  // namespace
+
+// The marks that both sketches share, in the same order, draw the same pixels outside the boxes of the others, as long
+// as none of the others hides what is behind it: that cuts the pictures behind in other places, and a smoothed
+// picture cut elsewhere can come out a level or two apart well outside the box.
+std::optional<Rect> changedArea(const Renderer::Sketch& before, const Renderer::Sketch& after) {
+    if (before.pixels != after.pixels) return std::nullopt;
+    const Rect target = Rect::of(after.pixels);
+    const std::vector<Renderer::Mark>& old = before.marks;
+    const std::vector<Renderer::Mark>& now = after.marks;
+    Rect changed;
+    bool cutsChanged = false;
+    const auto change = [&](const Renderer::Mark& mark) {
+        changed = changed.joined(touchedBy(mark, target));
+        cutsChanged = cutsChanged || mark.hidesOthers;
+    };
+    const auto find = [](const std::vector<Renderer::Mark>& marks, std::size_t from, const Renderer::Mark& mark) {
+        const auto end = marks.begin() + static_cast<std::ptrdiff_t>(std::min(marks.size(), from + kLookAhead));
+        return static_cast<std::size_t>(std::find(marks.begin() + static_cast<std::ptrdiff_t>(from), end, mark) -
+                                        marks.begin());
+    };
+    std::size_t o = 0;
+    std::size_t n = 0;
+    while (o < old.size() && n < now.size()) {
+        if (old[o] == now[n]) {
+            ++o, ++n;
+        } else if (const std::size_t gone = find(old, o, now[n]); gone < old.size() && old[gone] == now[n]) {
+            while (o < gone) change(old[o++]);
+        } else {
+            change(now[n++]);
+        }
+    }
+    while (o < old.size()) change(old[o++]);
+    while (n < now.size()) change(now[n++]);
+    if (cutsChanged || changed.area() > kWorthDrawingInPart * target.area()) return std::nullopt;
+    return changed;
 }
 
 void awaitDrawing() { glFinish(); }

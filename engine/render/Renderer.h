@@ -18,6 +18,7 @@ public:
         Transform toPixels;
         Pixel colour;
         Blend blend;
+        bool hidesOthers = false;  ///< What lies behind its solid part is left out.
 
         bool operator==(const Mark&) const = default;
     };
@@ -38,6 +39,8 @@ public:
 
     /// Replaces what the window shows.
     void finishOnWindow();
+    /// Replaces what the window shows within a box of its pixels, leaving the rest as it is.
+    void finishOnWindow(const Rect& only);
     /// Adds to what a texture holds.
     void finishOn(Texture& texture);
 
@@ -46,6 +49,8 @@ private:
         std::shared_ptr<Texture> texture;
         Paint paint;
         bool snapped;
+        bool blended;
+        Rect hides;  // In pixels; empty if it hides nothing worth leaving out.
     };
     /// What the quads of one draw call have in common.
     struct Style {
@@ -66,7 +71,7 @@ private:
     void gather();
     void addInk(const Quad& whole);
     void leaveOut(const Rect& hidden);
-    void submit(bool topRowFirst) const;
+    void submit(bool topRowFirst, const Rect& only) const;
     static void takeUp(const Style& style);
 
     Transform spaceToPixels_;
@@ -77,6 +82,10 @@ private:
     bool covered_ = false;  // One opaque picture fills the whole target.
     std::vector<Quad> quads_;
 };
+
+/// The box of pixels outside which two sketches of one size draw the same; none if that is most of the target, or
+/// if they are not of one size.
+std::optional<Rect> changedArea(const Renderer::Sketch& before, const Renderer::Sketch& after);
 
 /// Returns when all that has been drawn is really done.
 void awaitDrawing();

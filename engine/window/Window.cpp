@@ -1,5 +1,6 @@
 #include "engine/window/Window.h"
 
+#include <EGL/egl.h>
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
@@ -34,6 +35,14 @@ void askFor(const ContextAttributes& attributes) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
 }
 
+/// A buffer that keeps what was shown need not be drawn again where nothing changed. Not every GL has one.
+bool askToKeepFrames() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    return display != EGL_NO_DISPLAY && surface != EGL_NO_SURFACE &&
+           eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const std::string& title, Size size, const ContextAttributes& attributes,
@@ -48,7 +57,10 @@ std::unique_ptr<Window> Window::open(const std::string& title, Size size, const 
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
                          static_cast<int>(size.height), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     if (window->window_ != nullptr) window->context_ = SDL_GL_CreateContext(window->window_);
-    if (window->context_ != nullptr) return window;
+    if (window->context_ != nullptr) {
+        window->keepsFrames_ = askToKeepFrames();
+        return window;
+    }
     logProblem("No OpenGL ES 2: %s", SDL_GetError());
     return nullptr;
 }

@@ -23,6 +23,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     Size pixels() const;
+    /// Does what was shown stay in the buffer that the next frame is drawn into?
+    bool keepsFrames() const { return keepsFrames_; }
     /// Shows what has been drawn.
     void present() const;
     /// Lets the GL context go, with all that was made in it, and makes a new one current, as a phone may do while
@@ -34,6 +36,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    bool keepsFrames_ = false;
 };
 
 }  // namespace engine

@@ -69,6 +69,7 @@ TEST_F(DressUp, EveryItemIsPagedToChangesHerLookAndComesOffAgain) {
 }
 
 TEST_F(DressUp, TheSliderShowsForWhatIsWornAndRecoloursOnlyThat) {
+    game.checkEveryFrame();  // A new hue is new to the frame, though nothing moved.
     EXPECT_FALSE(Game::inView(slider()));
     tap(kBag, 1);
     game.wait(3);

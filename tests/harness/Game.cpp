@@ -62,7 +62,7 @@ void Game::restart() {
     audio = {};
     host = {};
     log.clear();
-    engine_.emplace(application_, Platform{host, audio, assetFolder, folder_, kWindow});
+    engine_.emplace(application_, Platform{host, audio, assetFolder, folder_, kWindow, true});
 }
 
 void Game::comeBackInANewContext() {

@@ -54,14 +54,14 @@ void Game::checkEveryFrame() {
 }
 
 void Game::drawAndCheck() {
-    if (engine_->draw()) return;
+    if (engine_->draw() == Drawn::Whole) return;
     const Image spared = readWindow(kWindow);
     engine_->drawWhole();
     const Image whole = readWindow(kWindow);
     if (spared.pixels == whole.pixels) return;
     savePng(spared, VELMORINE_BUILD_FOLDER "/screens/spared.png");
     savePng(whole, VELMORINE_BUILD_FOLDER "/screens/whole.png");
-    throw std::runtime_error("a frame that was not drawn differs from drawing it whole, at " +
+    throw std::runtime_error("a frame that was spared, or drawn in part, differs from drawing it whole, at " +
                              std::to_string(seconds()) + " s");
 }
 
