@@ -57,32 +57,11 @@ TEST_F(Award, SheIsAnnouncedAndTheAudiencePlaysEveryAnimationInTime) {
 TEST_F(Award, TheGuestsStandApartWhateverEachOfThemPlays) {
     const std::vector<Skeleton*> guests = game.all<Skeleton>();
     ASSERT_EQ(guests.size(), 3U);
-    // The frame with nothing on the stage but one node, or none.
-    const auto alone = [&](const Node* shown) {
-        std::vector<std::pair<Node*, bool>> before;
-        for (const auto& child : game.screen().children()) {
-            before.emplace_back(child.get(), child->visible());
-            child->setVisible(child.get() == shown);
-        }
-        Image frame = game.look();
-        for (auto [node, visible] : before) node->setVisible(visible);
-        return frame;
-    };
-    const Image bare = alone(nullptr);
     for (int look = 0; look < 120; ++look) {
         game.wait(0.25f);
-        std::vector<Image> inks;
-        for (const Skeleton* guest : guests) inks.push_back(alone(guest));
-        for (std::size_t one = 0; one < guests.size(); ++one) {
-            for (std::size_t other = one + 1; other < guests.size(); ++other) {
-                int shared = 0;
-                for (std::size_t at = 0; at < bare.pixels.size(); ++at) {
-                    shared += inks[one].pixels[at] != bare.pixels[at] && inks[other].pixels[at] != bare.pixels[at];
-                }
-                EXPECT_EQ(shared, 0) << guests[one]->name() << " and " << guests[other]->name() << " touch, playing "
-                                     << guests[one]->playing(1) << " and " << guests[other]->playing(1);
-            }
-        }
+        EXPECT_EQ(game.inkInCommon({guests.begin(), guests.end()}), 0)
+            << "at " << game.seconds() << " s, playing " << guests[0]->playing(1) << ", " << guests[1]->playing(1)
+            << " and " << guests[2]->playing(1);
     }
 }
 
