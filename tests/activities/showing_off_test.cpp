@@ -56,4 +56,15 @@ TEST_F(Award, SheIsAnnouncedAndTheAudiencePlaysEveryAnimationInTime) {
                                                "Idle_Right_Cross_Down", "Idle_Right_Cross_up", "Idle_Up"));
 }
 
+TEST_F(Award, TheGuestsStandApartWhateverEachOfThemPlays) {
+    const std::vector<Skeleton*> guests = game.all<Skeleton>();
+    ASSERT_EQ(guests.size(), 3U);
+    for (int look = 0; look < 120; ++look) {
+        game.wait(0.25f);
+        EXPECT_EQ(game.inkInCommon({guests.begin(), guests.end()}), 0)
+            << "at " << game.seconds() << " s, playing " << guests[0]->playing(1) << ", " << guests[1]->playing(1)
+            << " and " << guests[2]->playing(1);
+    }
+}
+
 }  // namespace

@@ -41,6 +41,27 @@ Image Game::look() const {
     return readWindow(kWindow);
 }
 
+Image Game::lookAtOnly(const Node* shown) const {
+    std::vector<std::pair<Node*, bool>> before;
+    for (const auto& child : screen().children()) {
+        before.emplace_back(child.get(), child->visible());
+        child->setVisible(child.get() == shown);
+    }
+    Image frame = look();
+    for (auto [node, visible] : before) node->setVisible(visible);
+    return frame;
+}
+
+int Game::inkInCommon(const std::vector<const Node*>& nodes) const {
+    const Image bare = lookAtOnly(nullptr);
+    std::vector<int> covering(bare.pixels.size());
+    for (const Node* node : nodes) {
+        const Image alone = lookAtOnly(node);
+        for (std::size_t at = 0; at < bare.pixels.size(); ++at) covering[at] += alone.pixels[at] != bare.pixels[at];
+    }
+    return static_cast<int>(std::count_if(covering.begin(), covering.end(), [](int times) { return times > 1; }));
+}
+
 Pixel Game::pixelAt(const Image& frame, Point at) const {
     const Point pixel = toPixel(at);
     return frame.pixels.at(static_cast<std::size_t>(pixel.y) * frame.width + static_cast<std::size_t>(pixel.x));

@@ -1,5 +1,6 @@
 #include "Classes/Menus/LEvel_2.h"
 #include "Classes/Menus/MainScreen.h"
+#include "engine/skeleton/Skeleton.h"
 #include "tests/GameTest.h"
 
 using testing::ElementsAre;
@@ -34,6 +35,15 @@ TEST_F(Title, TheShowRunsFromTheWordsToTheLogo) {
     game.wait(5);
     game.screenshot("title-10s");
     EXPECT_TRUE(game.sees("Title/Logo.png") && !game.sees("Title/1_Orlisque.png") && !game.sees("MS1.png"));
+}
+
+TEST_F(Title, ThePetsOnTheStageStandApartAllThroughTheirIdling) {
+    const std::vector<Skeleton*> pets = game.all<Skeleton>();
+    ASSERT_EQ(pets.size(), 3U);
+    for (int look = 0; look < 28; ++look) {
+        game.wait(0.25f);
+        EXPECT_EQ(game.inkInCommon({pets.begin(), pets.end()}), 0) << "at " << game.seconds() << " s";
+    }
 }
 
 TEST_F(Title, TouchesPassInTheStartWindowAndAfterTheGuardButNotBetween) {
