@@ -9,6 +9,8 @@ namespace {
 
 constexpr Rect kKitten{460, 20, 990, 760};
 constexpr Point kSnapshotButton{1004, 720};
+constexpr int kStageWidth = 1280;  // From x = -128.
+constexpr int kStageHeight = 768;
 
 class DressUp : public ActivityTest {
 protected:
@@ -35,6 +37,39 @@ protected:
         return {sum[0] / 100, sum[1] / 100, sum[2] / 100};
     }
     std::filesystem::path snapshot() { return game.folder() / "Image_Save.png"; }
+
+    /// Where a picture would have ink on her, shown by the layer that now shows `shownBy`: a grid of the stage, a
+    /// cell a unit, from x = -128 and y = 0 up.
+    std::vector<bool> inkOf(const std::string& picture, const std::string& shownBy) {
+        const Image image = loadPng(game.assetFolder / picture).value();
+        const Point centre = game.sprite(shownBy).position();
+        std::vector<bool> ink(kStageWidth * kStageHeight);
+        for (int row = 0; row < image.height; ++row) {
+            for (int x = 0; x < image.width; ++x) {
+                const int column = static_cast<int>(centre.x - image.width / 2.0f) + x + 128;
+                const int y = static_cast<int>(centre.y + image.height / 2.0f) - row - 1;
+                if (column >= 0 && column < kStageWidth && y >= 0 && y < kStageHeight && image.at(x, row).alpha > 128)
+                    ink[y * kStageWidth + column] = true;
+            }
+        }
+        return ink;
+    }
+    std::vector<bool> inkOf(Garment garment, int item) {
+        return inkOf(numbered(railOf(garment).worn, item), numbered(railOf(garment).worn, 0));
+    }
+    /// The lowest and the highest row with ink over her legs (x 672 to 710 and 738 to 776), if any.
+    static std::optional<std::pair<int, int>> rowsOverLegs(const std::vector<bool>& ink) {
+        std::optional<std::pair<int, int>> rows;
+        for (int y = 0; y < kStageHeight; ++y) {
+            for (int x = 672; x <= 776; ++x) {
+                if ((x <= 710 || x >= 738) && ink[y * kStageWidth + x + 128]) {
+                    rows = rows ? std::pair{rows->first, y} : std::pair{y, y};
+                    break;
+                }
+            }
+        }
+        return rows;
+    }
 };
 
 TEST_F(DressUp, IsPlayedToItsEndAndSheSaysThankYouOnce) {
@@ -114,6 +149,40 @@ TEST_F(DressUp, TheOutfitFollowsHerToEveryBackdropAndTheAwardUntilTheTitleScreen
     game.open(kAward);
     EXPECT_TRUE(wears(kDress, 0));
     EXPECT_EQ(Dress_dress_color, kFreshHue);
+}
+
+TEST_F(DressUp, EveryHemEndsAboveEveryShoeSoThatNoShoeIsDrawnOverASkirt) {
+    int lowestHem = kStageHeight;
+    for (int dress = 1; dress <= railOf(kDress).itemCount; ++dress) {
+        lowestHem = std::min(lowestHem, rowsOverLegs(inkOf(kDress, dress)).value().first);
+    }
+    for (int shoe = 1; shoe <= railOf(kShoes).itemCount; ++shoe) {
+        EXPECT_LT(rowsOverLegs(inkOf(kShoes, shoe)).value().second, lowestHem) << "shoe " << shoe;
+    }
+}
+
+TEST_F(DressUp, EveryPairOfWingsStaysInViewBesideEveryHairPiece) {
+    std::vector<bool> her = inkOf("char_CatNew.png", "char_CatNew.png");
+    for (const auto* part : {"char_CatNewFace.png", "Dress_char_hand.png"}) {
+        const std::vector<bool> more = inkOf(part, part);
+        for (std::size_t cell = 0; cell < her.size(); ++cell) her[cell] = her[cell] || more[cell];
+    }
+    for (int hair = 1; hair <= railOf(kHair).itemCount; ++hair) {
+        const std::vector<bool> back = inkOf(kHair, hair);
+        const std::vector<bool> front = inkOf(numbered("used_second_Hair-%d.png", hair), "used_second_Hair-0.png");
+        for (int wings = 1; wings <= railOf(kWings).itemCount; ++wings) {
+            const std::vector<bool> wing = inkOf(kWings, wings);
+            int besideHer = 0;
+            int inView = 0;
+            for (std::size_t cell = 0; cell < wing.size(); ++cell) {
+                if (!wing[cell] || her[cell]) continue;
+                ++besideHer;
+                inView += back[cell] || front[cell] ? 0 : 1;
+            }
+            EXPECT_GT(static_cast<float>(inView) / static_cast<float>(besideHer), 0.65f)
+                << "hair " << hair << ", wings " << wings;
+        }
+    }
 }
 
 TEST_F(DressUp, SheTurnsSadWhenLeftAloneAndCheersUpAtATouch) {
