@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,10 @@ public:
     Window& operator=(const Window&) = delete;
 
     Size pixels() const;
+    /// Fills the screen, or goes back to the window it was. The new size comes as an ordinary resize.
+    void toggleFullScreen();
+    /// Shows a picture as the window's icon; false, and nothing changes, if it cannot be read.
+    bool setIcon(const std::filesystem::path& picture);
     /// Shows what has been drawn.
     void present() const;
 
