@@ -1,4 +1,5 @@
-# Fills Resources/ beside the executable: the sheets cut into pictures, and everything else copied.
+# Fills Resources/ beside the executable: the sheets cut into pictures, and everything else copied. The icon's
+# sizes go to icons/.
 set(assets ${PROJECT_SOURCE_DIR}/assets)
 set(resources ${PROJECT_BINARY_DIR}/Resources)
 set(stamps ${PROJECT_BINARY_DIR}/sheets)
@@ -11,9 +12,14 @@ target_link_libraries(export_pictures PRIVATE PkgConfig::Exporting)
 file(GLOB sheets CONFIGURE_DEPENDS ${assets}/pictures/*.svg)
 foreach(sheet IN LISTS sheets)
     cmake_path(GET sheet STEM name)
+    # The icon's files are named from the build folder: the desktop's sizes go beside Resources/, not in it.
+    set(folder ${resources})
+    if(name STREQUAL "icon")
+        set(folder ${PROJECT_BINARY_DIR})
+    endif()
     add_custom_command(
         OUTPUT ${stamps}/${name}
-        COMMAND export_pictures ${sheet} ${resources} ${stamps}/${name}
+        COMMAND export_pictures ${sheet} ${folder} ${stamps}/${name}
         DEPENDS export_pictures ${sheet}
         DEPFILE ${stamps}/${name}.d
         COMMENT "Exporting ${name}.svg"

@@ -71,6 +71,10 @@ void DesktopHost::call(const HostCall& call) {
 void DesktopHost::handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) closing_ = true;
     if (event.type == SDL_KEYUP && event.key.keysym.sym == SDLK_ESCAPE) engine_->keyReleased(kBackKey);
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
+        fingers_.liftAll();  // The picture moves under a held finger.
+        window_.toggleFullScreen();
+    }
     if (event.type == SDL_WINDOWEVENT) handleWindow(event.window.event);
     handlePointer(event);
 }

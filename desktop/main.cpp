@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "Classes/AppDelegate.h"
 #include "desktop/DesktopHost.h"
@@ -8,9 +10,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path resourcesBesideExecutable() {
+// The build puts the game's files beside it, and an installation in its share folder.
+std::vector<fs::path> resourceFolders() {
     std::error_code ignored;
-    return fs::read_symlink("/proc/self/exe", ignored).parent_path() / "Resources";
+    const fs::path folder = fs::read_symlink("/proc/self/exe", ignored).parent_path();
+    return {folder / "Resources", (folder / VELMORINE_INSTALLED_RESOURCES).lexically_normal()};
+}
+
+fs::path findResources() {
+    const std::vector<fs::path> folders = resourceFolders();
+    std::error_code ignored;
+    const auto found =
+        std::ranges::find_if(folders, [&](const fs::path& each) { return fs::is_directory(each, ignored); });
+    if (found != folders.end()) return *found;
+    engine::logProblem("No asset folder at %s, nor at %s", folders[0].c_str(), folders[1].c_str());
+    return {};
 }
 
 fs::path userDataFolder() {
@@ -23,15 +37,13 @@ fs::path userDataFolder() {
 }  // namespace
 
 int main() {
-    const fs::path assets = resourcesBesideExecutable();
-    if (std::error_code ignored; !fs::is_directory(assets, ignored)) {
-        engine::logProblem("No asset folder at %s", assets.c_str());
-        return EXIT_FAILURE;
-    }
+    const fs::path assets = findResources();
+    if (assets.empty()) return EXIT_FAILURE;
     AppDelegate game;
     const auto window =
         engine::Window::open("Velmorine", {1280, 768}, game.contextAttributes(), engine::Window::Kind::OnScreen);
     if (!window) return EXIT_FAILURE;
+    if (!window->setIcon(assets / "window-icon.png")) engine::logProblem("No window icon in %s", assets.c_str());
     desktop::DesktopHost(*window, assets, userDataFolder()).run(game);
     return EXIT_SUCCESS;
 }

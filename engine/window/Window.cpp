@@ -3,6 +3,7 @@
 #include <EGL/egl.h>
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <string_view>
 
@@ -76,6 +77,21 @@ Size Window::pixels() const {
     int height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
     return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void Window::toggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        logProblem("Cannot change to or from full screen: %s", SDL_GetError());
+    }
+}
+
+bool Window::setIcon(const std::filesystem::path& picture) {
+    SDL_Surface* icon = IMG_Load(picture.c_str());
+    if (icon == nullptr) return false;
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+    return true;
 }
 
 void Window::present() const { SDL_GL_SwapWindow(window_); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,10 @@ public:
     Size pixels() const;
     /// Does what was shown stay in the buffer that the next frame is drawn into?
     bool keepsFrames() const { return keepsFrames_; }
+    /// Fills the screen, or goes back to the window it was. The new size comes as an ordinary resize.
+    void toggleFullScreen();
+    /// Shows a picture as the window's icon; false, and nothing changes, if it cannot be read.
+    bool setIcon(const std::filesystem::path& picture);
     /// Shows what has been drawn.
     void present() const;
     /// Lets the GL context go, with all that was made in it, and makes a new one current, as a phone may do while
