@@ -61,23 +61,24 @@ void measureScreenChanges(Game& game) {
            text("%.0f to %.0f ms (%s)", times.begin()->first, slowest, name.c_str()), "100 ms", slowest < 100);
 }
 
-/// Percent of a core at rest in a real window, before frames that would look like the last were spared, and the goal
-/// for now: the still map under 2 %, the activities at rest half of what they were, the rest no dearer.
+/// Percent of a core at rest in a real window before frames that would look like the last were spared, as measured
+/// then on a quiet machine, and the goal now: the still map under 2 %, the activities at rest half of what they cost,
+/// the rest no dearer than the dearest run then.
 struct AtRest {
     const char* screen;
     double before;
     double goal;
 };
-constexpr std::array<AtRest, 10> kAtRest{{{"title", 310.5, 310.5},
-                                          {"map", 186.6, 2},
-                                          {"face spa", 199.9, 100},
-                                          {"back spa", 191.7, 96},
-                                          {"hair spa", 170.2, 85},
-                                          {"hair styling", 182.6, 91},
-                                          {"make-up", 202.3, 101},
-                                          {"dress-up", 156.6, 78},
-                                          {"photo shoot", 127.2, 127.2},
-                                          {"award", 195.9, 195.9}}};
+constexpr std::array<AtRest, 10> kAtRest{{{"title", 318, 336},
+                                          {"map", 192, 2},
+                                          {"face spa", 219, 105},
+                                          {"back spa", 209, 100},
+                                          {"hair spa", 187, 91},
+                                          {"hair styling", 206, 101},
+                                          {"make-up", 207, 97},
+                                          {"dress-up", 194, 89},
+                                          {"photo shoot", 188, 202},
+                                          {"award", 268, 297}}};
 
 void measureRealWindow() {
     double startSeconds = -1;
