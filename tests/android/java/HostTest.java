@@ -67,11 +67,14 @@ public class HostTest {
         expect(true, renewSurface());
         foreground();
         surfaceReady(1280, 768, assetFolder, writableFolder);
+        expect(true, frame(now += 100_000_000L));
         play(1);
+        expect(false, frame(now += 100_000_000L));
         tap(1187, 83);
         expectHeard("hideMore", "taketoRateAppURL");
     }
 
+    /** A host swaps only after a frame that drew something new. */
     private static void play(double seconds) {
         for (int tenths = 0; tenths < seconds * 10; ++tenths) frame(now += 100_000_000L);
     }
