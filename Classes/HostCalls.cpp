@@ -1,7 +1,7 @@
 #include "Classes/HostCalls.h"
 
-#include <cstdlib>
-#include <utility>
+#include <charconv>
+#include <cstring>
 
 #include "Classes/GameState.h"
 #include "Classes/Vocabulary.h"
@@ -11,12 +11,15 @@ namespace {
 
 void callActivity(const char* method) { host().call({"com/vorla/plovra/games/Tressolin", method, "()V"}); }
 
-std::optional<int> leadingNumber(const char* text) {
+/// The number that the whole text spells in plain decimal digits, with a minus at most; none for anything else, so
+/// that "1e9", "0x50", "89.0" and " 89" are not read as the digits they start with.
+std::optional<int> wholeNumber(const char* text) {
     if (text == nullptr) return std::nullopt;
-    char* end = nullptr;
-    const long long number = std::strtoll(text, &end, 10);
-    if (end == text || !std::in_range<int>(number)) return std::nullopt;
-    return static_cast<int>(number);
+    const char* end = text + std::strlen(text);
+    int number = 0;
+    const auto [stop, error] = std::from_chars(text, end, number);
+    if (error != std::errc{} || stop != end) return std::nullopt;
+    return number;
 }
 
 void squeezeUpward(Scene& scene, float factor) {
@@ -37,10 +40,10 @@ void showAdmobAndroidJNI() { callActivity("showAdmobJNI"); }
 void taketoRateAppURLJNI() { callActivity("taketoRateAppURL"); }
 
 void onBannerShown(const char* text) {
-    const std::optional<int> number = leadingNumber(text);
+    const std::optional<int> number = wholeNumber(text);
     Scene* scene = Engine::running() ? stage().runningScene() : nullptr;
     if (!number || scene == nullptr) {
-        logProblem("Banner ignored: %s", number ? "no scene is running yet" : "its text holds no usable number");
+        logProblem("Banner ignored: %s", number ? "no scene is running yet" : "its text is not a whole number");
         return;
     }
     const long long share = *number + 1LL;

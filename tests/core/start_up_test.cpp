@@ -76,7 +76,7 @@ TEST_F(StartUp, TheBackgroundStopsTimeAndSoundAndSavesWhatWasNotFlushed) {
 
 TEST_F(Banner, SqueezesTheSceneTowardsItsTop) {
     square(kRed).setScale(20);
-    onBannerShown(" 89 dp");
+    onBannerShown("89");
     game.wait(0.5f);
     const Image frame = game.look();
     EXPECT_EQ(frame.at(600, 0).red, 255);
@@ -87,18 +87,31 @@ TEST_F(Banner, SqueezesTheSceneTowardsItsTop) {
     EXPECT_FLOAT_EQ(stage().runningScene()->scale().y, 0.9f) << "the same banner again does not make it jump";
 }
 
-TEST_F(Banner, JunkChangesNothing) {
-    for (const char* text : {static_cast<const char*>(nullptr), "", "tall", "-", "2147483648", "99999999999999999999",
-                             "-1", "-150", "100", "2147483647"}) {
+TEST_F(Banner, OnlyAWholeNumberInRangeIsTaken) {
+    struct Case {
+        const char* text;
+        float share;  // Of the screen height, in percent; 100 where the text is refused.
+    };
+    const std::vector<Case> cases{
+        {"0", 1},      {"89", 90},          {"089", 90},         {"-1", 100},
+        {"100", 100},  {nullptr, 100},      {"", 100},           {"tall", 100},
+        {"-", 100},    {"1e9", 100},        {"1.0E9", 100},      {"89.0", 100},
+        {"89.5", 100}, {"0x50", 100},       {"50abc", 100},      {"abc50", 100},
+        {"+50", 100},  {" 50", 100},        {"50 ", 100},        {"5 0", 100},
+        {"-150", 100}, {"2147483647", 100}, {"2147483648", 100}, {"99999999999999999999", 100},
+    };
+    for (const auto& [text, share] : cases) {
+        const char* const shown = text != nullptr ? text : "(null)";
+        game.restart();
+        game.waitFor<MainScreen>();
         onBannerShown(text);
         game.wait(0.5f);
-        EXPECT_EQ(stage().runningScene()->scale().y, 1) << text;
-        EXPECT_EQ(ScalePixels, 100);
-        EXPECT_EQ(onDisk(game).get<float>("Scale_Ratio"), 1);
-        expectProblem("Banner");
+        EXPECT_FLOAT_EQ(ScalePixels, share) << shown;
+        EXPECT_FLOAT_EQ(stage().runningScene()->scale().y, share / 100) << shown;
+        EXPECT_FLOAT_EQ(onDisk(game).get<float>("Scale_Ratio"), share / 100) << shown;
+        if (share == 100) expectProblem("Banner");
+        EXPECT_THAT(game.problems, testing::IsEmpty()) << shown;
     }
-    onBannerShown("0");
-    EXPECT_EQ(ScalePixels, 1) << "the least share is still one";
 }
 
 TEST_F(TextLookup, EveryTextIsTranslatedIntoEveryLanguageAndTheStoredChoiceWins) {
