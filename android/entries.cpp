@@ -16,6 +16,7 @@ struct Process {
     AppDelegate application;
     std::unique_ptr<Audio> mixer = makeMixer();
     std::optional<Engine> engine;
+    bool hostSkipsSwaps = false;  // A stock GL view swaps after every frame, whatever the frame drew.
 };
 
 Process* process = nullptr;  // Never destroyed: at exit its GL context may be long gone.
@@ -51,12 +52,24 @@ JNIEXPORT void JNICALL Java_org_stagekit_lib_StagekitGLSurfaceView_surfaceReady(
                                      android::textOf(*java, writableFolder).value_or(""), pixels});
 }
 
-/// Brings the game up to a time on a steady clock, and draws it. False when the picture would be just the one that
-/// was drawn last: then nothing is drawn, and the host is not to swap, since the buffer holds no whole picture.
+/// The host shows the last picture itself whenever a frame returns false: it renders on demand, or skips the swap.
+/// A stock GL view cannot, since it swaps after every frame and what its buffer holds after a swap is undefined; so
+/// until a host says this, every frame is drawn whole.
+JNIEXPORT void JNICALL Java_org_stagekit_lib_StagekitGLSurfaceView_skipsSwaps(JNIEnv* /*java*/, jclass /*view*/,
+                                                                              jboolean skips) {
+    process->hostSkipsSwaps = skips == JNI_TRUE;
+}
+
+/// Brings the game up to a time on a steady clock, and draws it. False when the frame drew nothing, as it may only
+/// for a host that skips swaps: the picture would be just the one that it showed last.
 JNIEXPORT jboolean JNICALL Java_org_stagekit_lib_StagekitGLSurfaceView_frame(JNIEnv* /*java*/, jclass /*view*/,
                                                                              jlong nanoseconds) {
     if (!process->engine) return JNI_FALSE;
     process->engine->catchUp(FrameClock::Time{std::chrono::nanoseconds(nanoseconds)});
+    if (!process->hostSkipsSwaps) {
+        process->engine->drawWhole();
+        return JNI_TRUE;
+    }
     return process->engine->draw() == Drawn::Nothing ? JNI_FALSE : JNI_TRUE;
 }
 

@@ -11,9 +11,14 @@ import org.stagekit.cpp.AppActivity;
 /** Loads the game as a Java host does, and plays it from the splash to the map's rate button. */
 public class HostTest {
     private static long now = 0;
+    private static boolean skipsSwaps = false;  // As the platform's stock GL view, which swaps after every frame.
+    private static int spared = 0;
+    private static int swapped = 0;
 
     private static native boolean openSurface();
     private static native boolean renewSurface();
+    /** Shows what was drawn, and answers how many of its pixels are magenta, which it leaves in the buffer. */
+    private static native int swap();
 
     public static void main(String[] arguments) throws Exception {
         System.loadLibrary("velmorine");
@@ -27,6 +32,7 @@ public class HostTest {
         expectHeard("call_multilang 54");
         fromTheTitleToTheStore();
         backWithANewContext(arguments[0], data.toString());
+        atRestOnBothKindsOfView();
 
         AndroidJNI.ScaleMyView(null);
         AndroidJNI.ScaleMyView("89");
@@ -44,7 +50,7 @@ public class HostTest {
         AndroidJNI.saveShareCallback();
         AndroidJNI.ScaleMyView("50");
         background();
-        play(0.1);
+        expect(false, frame(now += 100_000_000L));
     }
 
     private static void fromTheTitleToTheStore() {
@@ -67,16 +73,47 @@ public class HostTest {
         expect(true, renewSurface());
         foreground();
         surfaceReady(1280, 768, assetFolder, writableFolder);
-        expect(true, frame(now += 100_000_000L));
         play(1);
-        expect(false, frame(now += 100_000_000L));
         tap(1187, 83);
         expectHeard("hideMore", "taketoRateAppURL");
     }
 
-    /** A host swaps only after a frame that drew something new. */
+    /** Each kind of host shows a whole picture in every frame, on the map and in the face spa; only one that skips
+     *  swaps is spared drawing the frames that would show nothing new. */
+    private static void atRestOnBothKindsOfView() {
+        spared = swapped = 0;
+        play(2);
+        expectAllSwapped(2);
+        tap(452, 379);
+        play(12);
+        expectHeard("hideMore", "hideMore", "mainScreenFalse", "hideMore");
+        expectAllSwapped(12);
+        skipsSwaps(skipsSwaps = true);
+        play(12);
+        expect(true, spared > 0 && swapped > 0);
+        keyReleased(6);
+        play(4);
+        spared = swapped = 0;
+        play(3);
+        expect(30, spared);
+    }
+
+    private static void expectAllSwapped(int seconds) {
+        expect(seconds * 10, swapped);
+        expect(0, spared);
+        spared = swapped = 0;
+    }
+
+    /** A frame a tenth of a second. What is shown after a swap must hold no magenta. */
     private static void play(double seconds) {
-        for (int tenths = 0; tenths < seconds * 10; ++tenths) frame(now += 100_000_000L);
+        for (int tenths = 0; tenths < seconds * 10; ++tenths) {
+            if (!frame(now += 100_000_000L) && skipsSwaps) {
+                ++spared;
+                continue;
+            }
+            ++swapped;
+            expect(0, swap());
+        }
     }
 
     private static void tap(float x, float y) {
