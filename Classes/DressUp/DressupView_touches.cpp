@@ -9,7 +9,8 @@
 
 void DressupView::touchBegan() {
     noticeTheChild();
-    if (background->busy()) return;
+    // A touch on the slider is its alone, though the wiggling category button may reach over its edge.
+    if (background->busy() || hueSlider->takes(toWorld().apply(touchPoint))) return;
     if (touches(*petHomeButton)) TouchOff();
     if (touches(*petHomeButton) || touches(*homeButton)) return goHome();
     if (touches(*snapshotButton) && snapshotButton->opacity() == kLive) return takeSnapshot();

@@ -98,6 +98,7 @@ void LEvel_2::touchEnded() {
     mapTouchPoint = touchPoint - mapLayer->position();
     logNote("Vec2(POSX*%2.0f,POSY*%2.0f)", touchPoint.x, touchPoint.y);
     isDragging = false;
+    if (touchCancelled()) return;  // A palm resting on the map chooses nothing.
     for (int activity = kFaceSpa; activity <= kAward; ++activity) {
         if (levelIcons[activity - 1]->contains(mapTouchPoint)) OpenSelectedLevel(activity);
     }

@@ -23,9 +23,14 @@ void Slider::setValue(float value) {
     if (changed_) changed_(*this);
 }
 
+bool Slider::takes(Point location) const {
+    if (!shown()) return false;
+    const Point point = toLocal(location);
+    return Rect::of(size()).contains(point) || thumb_.contains(point);
+}
+
 TouchReply Slider::onTouchBegan(const Touch& touch) {
-    const Point point = toLocal(touch.location);
-    if (!shown() || !(Rect::of(size()).contains(point) || thumb_.contains(point))) return TouchReply::Ignored;
+    if (!takes(touch.location)) return TouchReply::Ignored;
     onTouchMoved(touch);
     return TouchReply::Claimed;
 }

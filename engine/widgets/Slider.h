@@ -22,6 +22,9 @@ public:
     float value() const { return value_; }
     /// Kept within the track's range.
     void setValue(float value);
+    /// Would a touch that begins at this point of the scene be the slider's? Those behind it, which hear of the
+    /// touch too, ask so as not to act on it as well.
+    bool takes(Point location) const;
 
     TouchReply onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;

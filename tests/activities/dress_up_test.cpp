@@ -206,6 +206,28 @@ TEST_F(DressUp, SlidingTheColourCheersHerUpAsAnyTouchDoes) {
     EXPECT_EQ(touchesEnded(), ended + 1);
 }
 
+// The open category's button wiggles, and at its widest turn its box reaches over the slider's edge.
+TEST_F(DressUp, ATouchThatTheSliderTakesIsNoTapOnAButtonBesideIt) {
+    open(kHair);
+    const Sprite& icon = game.sprite("main_panal_4.png");
+    const std::vector<Sprite*> buttons = game.sprites("Button.png");
+    const Sprite& button =
+        **std::ranges::find_if(buttons, [&](const Sprite* each) { return each->position() == icon.position(); });
+    game.waitUntil([&] { return game.sees("Dress_up_char_Sad.png"); }, "her sad face", 25);
+    game.waitUntil([&] { return std::abs(button.rotation()) > 4.9f; }, "the button's widest turn");
+    const Point strip{(slider().box().left + button.box().right) / 2, game.where(button).y};
+    ASSERT_TRUE(button.contains(strip) && slider().contains(strip));
+    const float hue = slider().value();
+    const int taps = game.audio.timesPlayed("tap button.mp3");
+
+    game.tap(strip);
+    EXPECT_NE(slider().value(), hue);
+    EXPECT_TRUE(game.sees("char_mouth.png") && !game.sees("Dress_up_char_Sad.png"));
+    EXPECT_EQ(game.audio.timesPlayed("tap button.mp3"), taps);
+    tap(kHair, 2);
+    EXPECT_TRUE(wears(kHair, 2));
+}
+
 TEST_F(DressUp, TheSnapshotIsTheWholeUprightSceneInRgbAlsoUnderABanner) {
     const Image onScreen = game.look();
     game.tap(kSnapshotButton);

@@ -78,7 +78,6 @@ void Monkey::interruptAsHost() {
     game_.engine().enterForeground();
 }
 
-// The last tap is for a tool that a cancelled touch left in mid-air.
 void Monkey::calmDown() {
     while (!down_.empty()) touch(TouchPhase::Ended, down_.begin()->first, down_.begin()->second);
     game_.wait(5);

@@ -18,6 +18,12 @@ void TouchLayer::onTouchEnded(const Touch& touch) {
     touchEnded();
 }
 
+void TouchLayer::onTouchCancelled(const Touch& touch) {
+    cancelled = true;
+    onTouchEnded(touch);
+    cancelled = false;
+}
+
 void TouchLayer::onKeyReleased(int key) {
     if (hearsBackKey && key == kBackKey) backKey();
 }
