@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <functional>
+#include <span>
 
 #include "engine/render/Shader.h"
 
@@ -237,14 +240,98 @@ namespace {
 
 /// Beyond this share of the target, drawing a box costs about what drawing it all does.
 constexpr float kWorthDrawingInPart = 0.5f;
-/// How far a mark is looked for ahead in the other sketch before it counts as new.
-constexpr std::size_t kLookAhead = 8;
+/// The most marks that may come or go before the diff gives up and the frame is drawn whole: its steps grow with the
+/// marks of a frame times this, and its memory with the square of it. A screen at rest changes well under a hundred.
+constexpr int kMostEdits = 256;
 
 /// The pixels that a mark may touch, smoothing included, on whole pixels.
 Rect touchedBy(const Renderer::Mark& mark, const Rect& target) {
     const Rect box = mark.toPixels.apply(mark.part).grown(1).overlap(target);
     return {std::floor(box.left), std::floor(box.bottom), std::ceil(box.right), std::ceil(box.top)};
 }
+
+/// Two marks of one hash are almost always one mark; those that match are compared whole as well.
+std::uint64_t hashOf(const Renderer::Mark& mark) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    const auto mix = [&](std::uint64_t value) { hash = (hash ^ value) * 1099511628211ULL; };
+    const auto bits = [](float value) { return static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(value)); };
+    mix(mark.texture);
+    mix(mark.material);
+    for (const float value : {mark.part.left, mark.part.bottom, mark.part.right, mark.part.top, mark.toPixels.across.x,
+                              mark.toPixels.across.y, mark.toPixels.up.x, mark.toPixels.up.y, mark.toPixels.origin.x,
+                              mark.toPixels.origin.y}) {
+        mix(bits(value));
+    }
+    mix(std::bit_cast<std::uint32_t>(mark.colour));
+    mix(static_cast<std::uint64_t>(mark.blend) << 1 | static_cast<std::uint64_t>(mark.hidesOthers));
+    return hash;
+}
+
+/// The marks of two runs that are not in a longest run that both share in order: those that went from `old` and
+/// those that came into `now`. None if more than kMostEdits of them would have to be found.
+class Diff {
+public:
+    Diff(std::span<const Renderer::Mark> old, std::span<const Renderer::Mark> now) : old_(old), now_(now) {
+        for (const Renderer::Mark& mark : old) oldHashes_.push_back(hashOf(mark));
+        for (const Renderer::Mark& mark : now) nowHashes_.push_back(hashOf(mark));
+    }
+
+    /// Calls `changed` with each mark that went and each that came; false, having called it with none, if too many.
+    bool run(const std::function<void(const Renderer::Mark&)>& changed) {
+        const int oldCount = static_cast<int>(old_.size());
+        const int nowCount = static_cast<int>(now_.size());
+        const int most = std::min(oldCount + nowCount, kMostEdits);
+        // Row d of the trace holds, for each diagonal k from -d to d, how far along `old` d changes can reach.
+        std::vector<int> trace;
+        for (int d = 0; d <= most; ++d) {
+            const std::size_t row = trace.size();
+            trace.resize(row + 2 * static_cast<std::size_t>(d) + 1);
+            for (int k = -d; k <= d; k += 2) {
+                int x = 0;
+                if (d > 0) x = fromAbove(trace, d, k) ? reach(trace, d - 1, k + 1) : reach(trace, d - 1, k - 1) + 1;
+                int y = x - k;
+                while (x < oldCount && y < nowCount && same(x, y)) ++x, ++y;
+                trace[row + static_cast<std::size_t>(k + d)] = x;
+                if (x >= oldCount && y >= nowCount) {
+                    walkBack(trace, d, k, changed);
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    bool same(int x, int y) const { return oldHashes_[x] == nowHashes_[y] && old_[x] == now_[y]; }
+
+    static int reach(const std::vector<int>& trace, int d, int k) {
+        return trace[static_cast<std::size_t>(d) * d + static_cast<std::size_t>(k + d)];
+    }
+    /// Does the best path to diagonal k after d changes come from diagonal k + 1, by a mark that came?
+    static bool fromAbove(const std::vector<int>& trace, int d, int k) {
+        return k == -d || (k != d && reach(trace, d - 1, k - 1) < reach(trace, d - 1, k + 1));
+    }
+
+    void walkBack(const std::vector<int>& trace, int d, int k,
+                  const std::function<void(const Renderer::Mark&)>& changed) const {
+        for (; d > 0; --d) {
+            if (fromAbove(trace, d, k)) {
+                ++k;
+                const int x = reach(trace, d - 1, k);
+                changed(now_[static_cast<std::size_t>(x - k)]);
+            } else {
+                --k;
+                const int x = reach(trace, d - 1, k);
+                changed(old_[static_cast<std::size_t>(x)]);
+            }
+        }
+    }
+
+    std::span<const Renderer::Mark> old_;
+    std::span<const Renderer::Mark> now_;
+    std::vector<std::uint64_t> oldHashes_;
+    std::vector<std::uint64_t> nowHashes_;
+};
 
 }  // namespace
 
@@ -254,33 +341,20 @@ Rect touchedBy(const Renderer::Mark& mark, const Rect& target) {
 std::optional<Rect> changedArea(const Renderer::Sketch& before, const Renderer::Sketch& after) {
     if (before.pixels != after.pixels) return std::nullopt;
     const Rect target = Rect::of(after.pixels);
-    const std::vector<Renderer::Mark>& old = before.marks;
-    const std::vector<Renderer::Mark>& now = after.marks;
+    std::span<const Renderer::Mark> old = before.marks;
+    std::span<const Renderer::Mark> now = after.marks;
+    // Most frames change little: what both begin and end with needs no diff.
+    while (!old.empty() && !now.empty() && old.front() == now.front()) old = old.subspan(1), now = now.subspan(1);
+    while (!old.empty() && !now.empty() && old.back() == now.back()) {
+        old = old.first(old.size() - 1), now = now.first(now.size() - 1);
+    }
     Rect changed;
     bool cutsChanged = false;
-    const auto change = [&](const Renderer::Mark& mark) {
+    const bool found = Diff(old, now).run([&](const Renderer::Mark& mark) {
         changed = changed.joined(touchedBy(mark, target));
         cutsChanged = cutsChanged || mark.hidesOthers;
-    };
-    const auto find = [](const std::vector<Renderer::Mark>& marks, std::size_t from, const Renderer::Mark& mark) {
-        const auto end = marks.begin() + static_cast<std::ptrdiff_t>(std::min(marks.size(), from + kLookAhead));
-        return static_cast<std::size_t>(std::find(marks.begin() + static_cast<std::ptrdiff_t>(from), end, mark) -
-                                        marks.begin());
-    };
-    std::size_t o = 0;
-    std::size_t n = 0;
-    while (o < old.size() && n < now.size()) {
-        if (old[o] == now[n]) {
-            ++o, ++n;
-        } else if (const std::size_t gone = find(old, o, now[n]); gone < old.size() && old[gone] == now[n]) {
-            while (o < gone) change(old[o++]);
-        } else {
-            change(now[n++]);
-        }
-    }
-    while (o < old.size()) change(old[o++]);
-    while (n < now.size()) change(now[n++]);
-    if (cutsChanged || changed.area() > kWorthDrawingInPart * target.area()) return std::nullopt;
+    });
+    if (!found || cutsChanged || changed.area() > kWorthDrawingInPart * target.area()) return std::nullopt;
     return changed;
 }
 

@@ -45,8 +45,10 @@ TEST_F(Award, SheIsAnnouncedAndTheAudiencePlaysEveryAnimationInTime) {
     EXPECT_THAT(game.audio.played, IsSupersetOf({"TIME TO COLLECT THE AWARD.mp3",
                                                  "congratulations the winer is tovi.mp3", "CHEER 1.mp3"}));
     std::map<std::string, std::set<std::string>> played;
+    game.drawEveryFrame();  // Checking each of these frames too would take many minutes: one a look is checked.
     for (int look = 0; look < 1500; ++look) {
         game.wait(0.25f);
+        game.checkFrame();
         for (const Skeleton* admirer : game.all<Skeleton>()) played[admirer->name()].insert(admirer->playing(1));
     }
     EXPECT_THAT(played["Dog_2"], ElementsAre("Down", "Happy_EB", "Idle", "Idle_EB", "Laugh", "Left", "Right", "Up"));

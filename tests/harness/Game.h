@@ -106,6 +106,10 @@ public:
     /// From now on every frame is drawn as a host draws it, and a frame that the engine spares itself is checked
     /// against drawing it whole: one that differs throws, and leaves both in build/screens.
     void checkEveryFrame();
+    /// From now on every frame is drawn as a host draws it, and checked only when checkFrame() is called.
+    void drawEveryFrame();
+    /// Throws, as checkEveryFrame() does, if what the window shows differs from drawing the frame whole.
+    void checkFrame();
     /// The frame as it would be if the screen showed only this one of its own nodes, or none of them.
     Image lookAtOnly(const Node* shown) const;
     /// How many pixels are covered by more than one of these nodes of the screen, each drawn alone.

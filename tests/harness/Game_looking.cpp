@@ -74,13 +74,23 @@ void Game::checkEveryFrame() {
     };
 }
 
+void Game::drawEveryFrame() {
+    onFrame = [this] {
+        stage().step();
+        engine_->draw();
+    };
+}
+
 void Game::drawAndCheck() {
-    if (engine_->draw() == Drawn::Whole) return;
-    const Image spared = readWindow(kWindow);
+    if (engine_->draw() != Drawn::Whole) checkFrame();
+}
+
+void Game::checkFrame() {
+    const Image shown = readWindow(kWindow);
     engine_->drawWhole();
     const Image whole = readWindow(kWindow);
-    if (spared.pixels == whole.pixels) return;
-    savePng(spared, VELMORINE_BUILD_FOLDER "/screens/spared.png");
+    if (shown.pixels == whole.pixels) return;
+    savePng(shown, VELMORINE_BUILD_FOLDER "/screens/spared.png");
     savePng(whole, VELMORINE_BUILD_FOLDER "/screens/whole.png");
     throw std::runtime_error("a frame that was spared, or drawn in part, differs from drawing it whole, at " +
                              std::to_string(seconds()) + " s");
