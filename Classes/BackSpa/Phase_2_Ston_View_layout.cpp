@@ -91,7 +91,6 @@ void Phase_2_Ston_View::createGel() {
     brushProbe = createSprite(*this, {.file = "fire.png", .hidden = true});
     brushProbe->run(spin(1));
     rubIndicator = createSprite(*this, {.file = "p2_Rub.png", .at = {344, 353}, .z = 5, .hidden = true});
-    rubIndicator->setColour({0, 0, 0});
     rubIndicator->run(spin(1));
 }
 

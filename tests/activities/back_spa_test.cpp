@@ -75,6 +75,15 @@ TEST_F(BackSpa, TheBubblesLinesFitInsideItInEveryLanguage) {
     }
 }
 
+TEST_F(BackSpa, TheRubMarkIsShownInItsOwnColours) {
+    playUntilSpreading();
+    const Image alone = game.lookAtOnly(&game.sprite("p2_Rub.png"));
+    const auto colourful = [](const Pixel& pixel) {
+        return std::max({pixel.red, pixel.green, pixel.blue}) - std::min({pixel.red, pixel.green, pixel.blue}) > 100;
+    };
+    EXPECT_GT(std::count_if(alone.pixels.begin(), alone.pixels.end(), colourful), 300) << "not a dark silhouette";
+}
+
 TEST_F(BackSpa, TheGelSpreadsUnderTheFingerWithNoJumpAlsoUnderABanner) {
     constexpr Rect kPainted{330, 275, 350, 295};
     constexpr Rect kUntouched{250, 330, 270, 350};

@@ -59,6 +59,7 @@ bool useShelfTool(Game& game, const std::string& step, const std::string& button
     if (!isLit(game, button)) return false;
     const Sprite& sprite = game.sprite(button);
     if (take(game, sprite, [&] { return !sprite.visible(); })) {
+        if (game.sees("p2_Rub.png")) game.milestone(step + "-rub-marks");  // They go at the first stroke.
         work(game, step, zigzag(area), [&] { return sprite.opacity() != kLive; });
     }
     return true;
