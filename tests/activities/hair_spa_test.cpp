@@ -1,3 +1,4 @@
+#include "engine/render/Ink.h"
 #include "tests/activities/ActivityTest.h"
 
 namespace {
@@ -8,6 +9,9 @@ constexpr const char* kConditioner = "3Condisner_Btn.png";
 constexpr const char* kHairbands = "3Head_Clipart_Btn.png";
 constexpr const char* kPanel = "3HairbandPanel.png";
 
+constexpr float kLikeSize = 1.5f;  // The largest ink box of a thumbnail against the smallest, by area.
+constexpr float kClearGap = 6;     // Between the ink boxes of any two pictures of the hairband panel.
+
 class HairSpa : public ActivityTest {
 protected:
     HairSpa() : ActivityTest(kHairSpa) { game.wait(3.5f); }
@@ -16,6 +20,16 @@ protected:
         game.tap(kHairbands);
         game.wait(1);
         ASSERT_TRUE(game.sees(kPanel));
+    }
+
+    /// The box around a picture's ink, where it stands in the open panel.
+    Rect inkOf(const std::string& picture) {
+        const Image image = loadPng(game.assetFolder / picture).value();
+        const Point centre = game.where(picture);
+        const Rect ink = findInk(image).bounds;
+        const Point corner{centre.x - static_cast<float>(image.width) / 2,
+                           centre.y - static_cast<float>(image.height) / 2};
+        return {corner.x + ink.left, corner.y + ink.bottom, corner.x + ink.right, corner.y + ink.top};
     }
 };
 
@@ -159,6 +173,28 @@ TEST_F(HairSpa, LeavingAsThePanelOpensDoesNotDeadenTheNextVisit) {
     game.wait(3.5f);
     game.tap("3Head_Towel.png");
     EXPECT_TRUE(harness::isLit(game, kShampoo));
+}
+
+TEST_F(HairSpa, TheHairbandsAreDrawnAtALikeSizeAndNoneTouchesAnotherOrTheCloseButton) {
+    playUntilLit(kHairbands);
+    openPanel();
+    std::vector<std::string> pictures;
+    for (int band = 1; band <= 10; ++band) pictures.push_back(numbered("Panel_Hairband%d.png", band));
+    std::vector<Rect> inks;
+    for (const std::string& picture : pictures) inks.push_back(inkOf(picture));
+    const auto [smallest, largest] = std::ranges::minmax(inks, {}, [](const Rect& ink) { return ink.area(); });
+    EXPECT_LT(largest.area() / smallest.area(), kLikeSize)
+        << largest.width() << " x " << largest.height() << " against " << smallest.width() << " x "
+        << smallest.height();
+
+    pictures.emplace_back("Close-Button.png");
+    inks.push_back(inkOf("Close-Button.png"));
+    for (std::size_t one = 0; one < inks.size(); ++one) {
+        for (std::size_t other = one + 1; other < inks.size(); ++other) {
+            EXPECT_TRUE(inks[one].grown(kClearGap / 2).overlap(inks[other].grown(kClearGap / 2)).empty())
+                << pictures[one] << " and " << pictures[other];
+        }
+    }
 }
 
 TEST_F(HairSpa, EachHairbandCanBeChosenAndSheCompletesOnce) {
