@@ -12,8 +12,9 @@ double measureFloor(harness::Game& game);
 void measureFrames(harness::Game& game, double floor);
 void measureStroke(harness::Game& game);
 void measureScreenChanges(harness::Game& game);
-/// Start-up and the background, with the real executable under Xvfb.
-void measureRealWindow();
+/// Start-up, the background and each screen at rest, with the real executable under Xvfb. False if it could not
+/// reach every screen.
+bool measureRealWindow();
 void measureEndurance(harness::Game& game);
 
 /// One frame, stepped and drawn to the end.

@@ -1,5 +1,14 @@
-// Nothing may pile up, however long a child plays.
+// Nothing may pile up, however long a child plays. What the engine holds is counted after every round, and none of it
+// may grow; the memory is read after every round too, and its trend over all of them must be flat. This part runs
+// with one rasterizer thread: the threaded one keeps the storage of deleted textures for a while, which would blur the
+// memory by tens of megabytes either way.
+#include <malloc.h>
+
+#include <algorithm>
+#include <array>
+
 #include "bench/Bench.h"
+#include "engine/render/TextureCache.h"
 #include "tests/playthroughs/Playthroughs.h"
 
 namespace bench {
@@ -7,29 +16,99 @@ namespace {
 
 using harness::Game;
 
-struct Reading {
-    double memory;
-    double frameTime;
-};
+constexpr double kFlatMegabytes = 2;  // Over the whole run, by the trend of every round.
 
-Reading takeReading(Game& game) {
+/// What the engine holds, counted.
+constexpr std::array<const char*, 6> kHeld{"textures",      "MB of them on the card", "drawn into",
+                                           "kept drawings", "cached pictures",        "nodes"};
+using Holdings = std::array<double, kHeld.size()>;
+
+Holdings holdings() {
+    const Texture::Holdings held = Texture::holdings();
+    return {static_cast<double>(held.textures),     static_cast<double>(held.bytes) / (1 << 20),
+            static_cast<double>(held.drawnInto),    static_cast<double>(held.keptDrawings),
+            static_cast<double>(textures().size()), static_cast<double>(Node::count())};
+}
+
+/// Each count as a number, or as a range where it changed from round to round; and whether any grew. Something that
+/// piles up is more in the later half of the rounds than it ever was in the first; a screen that only goes back and
+/// forth between a few states has shown them all by then.
+std::pair<std::string, bool> compare(const std::vector<Holdings>& rounds) {
+    std::string counts;
+    std::string grown;
+    const auto half = rounds.begin() + static_cast<std::ptrdiff_t>(rounds.size() / 2);
+    for (std::size_t i = 0; i < kHeld.size(); ++i) {
+        const auto in = [i](const Holdings& a, const Holdings& b) { return a[i] < b[i]; };
+        const auto [least, most] = std::minmax_element(rounds.begin(), rounds.end(), in);
+        const char* format = i == 1 ? "%.1f" : "%.0f";
+        counts += (counts.empty() ? "" : ", ") + text(format, (*least)[i]);
+        if ((*most)[i] != (*least)[i]) counts += " to " + text(format, (*most)[i]);
+        counts += std::string(" ") + kHeld[i];
+        if ((*std::max_element(half, rounds.end(), in))[i] > (*std::max_element(rounds.begin(), half, in))[i]) {
+            grown += (grown.empty() ? "" : ", ") + std::string(kHeld[i]);
+        }
+    }
+    return {grown.empty() ? counts : "growing (" + grown + "): " + counts, grown.empty()};
+}
+
+/// Megabytes of the heap in use, large blocks included: what was freed does not count, as it does in resident memory.
+double heapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+/// How much the values grow from first to last by the line that fits them best.
+double trend(const std::vector<double>& values) {
+    const double n = static_cast<double>(values.size());
+    double sumX = 0, sumY = 0, sumXY = 0, sumXX = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double x = static_cast<double>(i);
+        sumX += x;
+        sumY += values[i];
+        sumXY += x * values[i];
+        sumXX += x * x;
+    }
+    const double denominator = n * sumXX - sumX * sumX;
+    return denominator == 0 ? 0 : (n * sumXY - sumX * sumY) / denominator * (n - 1);
+}
+
+void forgetRecordings(Game& game) {
     game.log = {};  // The harness's own recordings are not the game's memory.
     game.audio.played = {};
     game.host.calls = {};
-    Samples frames;
-    for (int frame = 0; frame < 600; ++frame) frames.values.push_back(millisecondsOf([&] { wholeFrame(game); }));
-    return {megabytes("VmRSS"), frames.median()};
 }
 
-/// Takes a reading after the first round, and after the last.
+double frameTime(Game& game) {
+    Samples frames;
+    for (int frame = 0; frame < 600; ++frame) frames.values.push_back(millisecondsOf([&] { wholeFrame(game); }));
+    return frames.median();
+}
+
+/// Plays the rounds, reading after each, and reports what the engine holds and how the memory and frames go.
 void reportDrift(Game& game, const std::string& what, int rounds, const std::function<void()>& round) {
-    round();
-    const Reading first = takeReading(game);
-    for (int done = 1; done < rounds; ++done) round();
-    const Reading last = takeReading(game);
-    report(what,
-           text("%.0f to %.0f MB; %.1f to %.1f ms a frame", first.memory, last.memory, first.frameTime, last.frameTime),
-           "flat", last.memory < first.memory * 1.05 && last.frameTime < first.frameTime * 1.15);
+    std::vector<Holdings> held;
+    std::vector<double> heap;
+    std::vector<double> resident;
+    double firstFrame = 0;
+    for (int done = 0; done < rounds; ++done) {
+        round();
+        forgetRecordings(game);
+        wholeFrame(game);  // So that what is on screen is loaded.
+        held.push_back(holdings());
+        heap.push_back(heapInUse());
+        resident.push_back(megabytes("VmRSS"));
+        if (done == 0) firstFrame = frameTime(game);
+    }
+    const double lastFrame = frameTime(game);
+    const auto [counts, flat] = compare(held);
+    report(what + ": what the engine holds after each", counts, "nothing grows", flat);
+    report(what + ": memory after each, and frame time",
+           text("heap %.1f to %.1f MB, trend %+.1f MB; resident %.0f to %.0f MB, trend %+.1f MB; %.1f to %.1f ms a "
+                "frame",
+                heap.front(), heap.back(), trend(heap), resident.front(), resident.back(), trend(resident), firstFrame,
+                lastFrame),
+           text("trends under %.0f MB; frame time flat", kFlatMegabytes),
+           trend(heap) < kFlatMegabytes && trend(resident) < kFlatMegabytes && lastFrame < firstFrame * 1.15);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@ namespace {
 using harness::Game;
 
 constexpr double kFrameBudget = 1000.0 / kFramesPerSecond;
+constexpr float kLatestHint =
+    5;  // Seconds after a screen opens: the face spa, the last to give its first hint, takes 4.5.
 
 std::string screenName(const Game& game) {
     constexpr std::array kNames{"splash",  "face spa", "back spa", "hair spa", "hair styling",
@@ -18,6 +20,9 @@ std::string screenName(const Game& game) {
     if (game.isOn<MainScreen>()) return "title";
     return game.isOn<LEvel_2>() ? "map" : kNames.at(Which_Level);
 }
+
+/// The hand or an arrow that shows the child what to do next.
+bool hinting(const Game& game) { return game.sees("Pellucor Hand.png") || game.sees("Common_hint_Arrow.png"); }
 
 bool underPopup(const Game& game) {
     return game.sees("PopUp_Bg.png") || game.sees("Complete_PopupBg.png") || game.completed();
@@ -59,6 +64,12 @@ public:
         resting_ = true;
         game_.wait(seconds);
         resting_ = false;
+    }
+    /// Before its first hint a screen is still busy opening: rest begins with that hint, or on a screen that gives
+    /// none, once it would have.
+    void restFromTheFirstHint(float seconds) {
+        for (float waited = 0; waited < kLatestHint && !hinting(game_); waited += kFrameSeconds) game_.step();
+        rest(seconds);
     }
 
     std::map<std::string, ScreenFrames> screens;
@@ -104,7 +115,7 @@ void tour(Game& game, Stopwatch& stopwatch) {
     stopwatch.rest(3);
     for (int activity = kFaceSpa; activity <= kAward; ++activity) {
         game.open(static_cast<Activity>(activity));
-        stopwatch.rest(4);
+        stopwatch.restFromTheFirstHint(10);
         harness::playActivity(game);
         if (game.completed()) game.wait(3);
         harness::leaveActivity(game);

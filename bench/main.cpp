@@ -1,22 +1,49 @@
 // Prints how quick the game is, as a Markdown table. Name a part (frames, moments, endurance) to measure only that.
+#include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "bench/Bench.h"
 
+namespace {
+
+/// The endurance rows, from this program asked for them alone, so that its GL starts with one rasterizer thread.
+bool enduranceApart(const char* program) {
+    std::fflush(stdout);
+    std::FILE* part = popen(("'" + std::string(program) + "' endurance").c_str(), "r");
+    if (part == nullptr) return false;
+    bool rows = false;
+    std::array<char, 1024> line{};
+    while (std::fgets(line.data(), line.size(), part) != nullptr) {
+        if (rows) std::fputs(line.data(), stdout);
+        rows = rows || std::string(line.data()).starts_with("|---");  // Its own heading is already printed.
+    }
+    std::fflush(stdout);
+    return pclose(part) == 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    const auto wanted = [&](const std::string& part) { return argc < 2 || part == argv[1]; };
+    const std::string part = argc < 2 ? "" : argv[1];
+    const auto wanted = [&](const std::string& name) { return part.empty() || part == name; };
+    // The threaded rasterizer holds deleted textures' storage for a while, which blurs the memory that this reads.
+    if (part == "endurance") setenv("LP_NUM_THREADS", "0", 1);
     harness::Game game;
     game.onMilestone = {};
-    const double floor = bench::measureFloor(game);
-    std::printf("The floor, a frame of one blended full-window picture, is %.2f ms.\n\n", floor);
+    bool measured = true;
+    const double floor = wanted("frames") ? bench::measureFloor(game) : 0;
+    if (wanted("frames")) std::printf("The floor, a frame of one blended full-window picture, is %.2f ms.\n\n", floor);
     std::puts("| | measured | goal | |\n|---|---|---|---|");
     if (wanted("frames")) bench::measureFrames(game, floor);
     if (wanted("moments")) {
         bench::measureStroke(game);
         bench::measureScreenChanges(game);
-        bench::measureRealWindow();
+        measured = bench::measureRealWindow();
     }
-    if (wanted("endurance")) bench::measureEndurance(game);
+    if (part == "endurance") bench::measureEndurance(game);
+    if (part.empty()) measured = enduranceApart(argv[0]) && measured;
     for (const std::string& problem : game.problems) std::puts(problem.c_str());
-    return game.problems.empty() ? 0 : 1;
+    return game.problems.empty() && measured ? 0 : 1;
 }

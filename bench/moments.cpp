@@ -1,6 +1,7 @@
 // Things that happen once, and must not keep a child waiting.
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 
 #include "Classes/Menus/MainScreen.h"
 #include "Classes/Menus/Navigation.h"
@@ -80,21 +81,39 @@ constexpr std::array<AtRest, 10> kAtRest{{{"title", 318, 336},
                                           {"photo shoot", 188, 202},
                                           {"award", 268, 297}}};
 
-void measureRealWindow() {
+/// A line of the script: a screen's name, a tab, and its percent or why it was not measured.
+std::pair<std::string, std::string> readScreen(std::FILE* script) {
+    std::array<char, 512> line{};
+    if (script == nullptr || std::fgets(line.data(), line.size(), script) == nullptr) return {"", "not measured"};
+    std::string read(line.data());
+    if (read.ends_with('\n')) read.pop_back();
+    const std::size_t tab = read.find('\t');
+    if (tab == std::string::npos) return {read, "not measured"};
+    return {read.substr(0, tab), read.substr(tab + 1)};
+}
+
+bool measureRealWindow() {
     double startSeconds = -1;
     double backgroundPercent = -1;
     std::FILE* script = popen("xvfb-run -a -s '-screen 0 1400x900x24' " REAL_WINDOW_COMMAND, "r");
-    const bool measured = script != nullptr && std::fscanf(script, "%lf %lf", &startSeconds, &backgroundPercent) == 2;
+    bool measured = script != nullptr && std::fscanf(script, "%lf %lf\n", &startSeconds, &backgroundPercent) == 2;
     report("start to the splash on screen", text("%.2f s", startSeconds), "0.25 s", measured && startSeconds < 0.25);
     report("in the background", text("%.1f %% of a core", backgroundPercent), "1 %", measured && backgroundPercent < 1);
     for (const auto& [screen, before, goal] : kAtRest) {
-        std::array<char, 64> name{};
-        double percent = -1;
-        const bool read = measured && std::fscanf(script, " %63[^\t]\t%lf", name.data(), &percent) == 2;
-        report(text("%s at rest in a real window (was %.0f %%)", screen, before), text("%.1f %% of a core", percent),
-               text("%.0f %%", goal), read && name.data() == std::string(screen) && percent <= goal);
+        const auto [name, reading] = measured ? readScreen(script) : std::pair<std::string, std::string>{};
+        char* end = nullptr;
+        const double percent = std::strtod(reading.c_str(), &end);
+        const bool read = measured && name == screen && !reading.empty() && *end == '\0';
+        measured = read;
+        report(text("%s at rest in a real window (was %.0f %%)", screen, before),
+               read              ? text("%.1f %% of a core", percent)
+               : reading.empty() ? "not measured"
+                                 : reading,
+               text("%.0f %%", goal), read && percent <= goal);
     }
-    if (script != nullptr) pclose(script);
+    // The script fails if the game logged a problem, or could not be ended.
+    if (script == nullptr || pclose(script) != 0) measured = false;
+    return measured;
 }
 
 }  // namespace bench

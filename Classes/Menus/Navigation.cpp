@@ -33,7 +33,10 @@ void openChosenActivity() {
     if (auto scene = sceneOf(Which_Level)) stage().replaceScene(std::move(scene));
 }
 
-void openMap() { stage().replaceScene(LEvel_2::createScene()); }
+void openMap() {
+    logNote("Opening the map");
+    stage().replaceScene(LEvel_2::createScene());
+}
 
 void tidyUpAndOpenMap() {
     audio().stopAllEffects();

@@ -69,6 +69,17 @@ const Ink& Texture::ink() {
     return ink_;
 }
 
+Texture::Holdings Texture::holdings() {
+    Holdings held;
+    for (const Texture* texture : everyTexture()) {
+        ++held.textures;
+        if (texture->name_ != 0) held.bytes += static_cast<std::size_t>(texture->stored_.area()) * sizeof(Pixel);
+        held.drawnInto += texture->drawnInto_ ? 1 : 0;
+        held.keptDrawings += texture->kept_ ? 1 : 0;
+    }
+    return held;
+}
+
 void Texture::keepAllDrawings() {
     for (Texture* texture : everyTexture()) {
         if (texture->drawnInto_ && !texture->ink_.bounds.empty()) texture->kept_ = readTexture(*texture);

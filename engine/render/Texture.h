@@ -39,6 +39,16 @@ public:
     /// Tells it that it was drawn into.
     void changed() { stamp_ = newStamp(); }
 
+    /// What all the textures there are hold now, for a benchmark to see that nothing piles up.
+    struct Holdings {
+        int textures = 0;
+        std::size_t bytes = 0;  ///< On the graphics card.
+        int drawnInto = 0;      ///< Those of render textures.
+        int keptDrawings = 0;   ///< Copies kept for a change of context.
+        bool operator==(const Holdings&) const = default;
+    };
+    static Holdings holdings();
+
     // For a change of GL context, which takes every texture with it.
 
     /// Copies what each texture that was drawn into holds, while the context that holds it is still there.

@@ -16,6 +16,8 @@ public:
     /// Lets go of the textures that nobody else holds.
     void dropUnused();
     void clear() { textures_.clear(); }
+    /// How many pictures it holds now.
+    std::size_t size() const { return textures_.size(); }
 
 private:
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;

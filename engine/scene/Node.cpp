@@ -6,10 +6,15 @@ namespace {
 constexpr Point kNowhere{-1e9f, -1e9f};
 
 std::uint64_t lastSerial = 0;
+std::size_t liveNodes = 0;
 
 }  // namespace
 
-Node::Node() : serial_(++lastSerial) {}
+Node::Node() : serial_(++lastSerial) { ++liveNodes; }
+
+Node::~Node() { --liveNodes; }
+
+std::size_t Node::count() { return liveNodes; }
 
 void Node::adopt(std::unique_ptr<Node> child, int z) {
     child->parent_ = this;

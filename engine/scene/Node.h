@@ -15,7 +15,7 @@ class Renderer;
 class Node {
 public:
     Node();
-    virtual ~Node() = default;
+    virtual ~Node();
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
@@ -46,6 +46,8 @@ public:
     void setTag(int tag) { tag_ = tag; }
     /// A number that no other node ever has.
     std::uint64_t serial() const { return serial_; }
+    /// How many nodes there are now, in scenes or not.
+    static std::size_t count();
 
     // Place and looks. Opacity and colour are the node's own: children keep theirs.
 

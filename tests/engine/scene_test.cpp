@@ -111,6 +111,32 @@ TEST_F(Scenes, ARenderTextureCapturesWithoutAncestorsAndAnEraserClearsItsWholeSq
     EXPECT_EQ(seen({200, 580}), kGreen);
 }
 
+TEST_F(Scenes, WhatTheEngineHoldsIsCountedUntilItIsLetGo) {
+    const Texture::Holdings before = Texture::holdings();
+    const std::size_t cached = textures().size();
+    const std::size_t nodes = Node::count();
+    Sprite& sprite = square(kRed, {10, 5});
+    auto& canvas = layer().add<RenderTexture>(0, Size{20, 10});
+    canvas.capture({&sprite});
+    Texture::keepAllDrawings();
+    const Texture::Holdings held = Texture::holdings();
+    EXPECT_EQ(held.textures, before.textures + 2);
+    EXPECT_EQ(held.bytes, before.bytes + (100 * 100 + 20 * 10) * sizeof(Pixel));
+    EXPECT_EQ(held.drawnInto, before.drawnInto + 1);
+    EXPECT_EQ(held.keptDrawings, before.keptDrawings + 1);
+    EXPECT_EQ(textures().size(), cached + 1);
+    EXPECT_EQ(Node::count(), nodes + 2);
+
+    Texture::forgetKeptDrawings();
+    sprite.removeFromParent();
+    canvas.removeFromParent();
+    game.step();
+    textures().dropUnused();
+    EXPECT_EQ(Texture::holdings(), before);
+    EXPECT_EQ(textures().size(), cached);
+    EXPECT_EQ(Node::count(), nodes);
+}
+
 TEST_F(Scenes, LabelsJoinArabicLettersAndFindChineseOnes) {
     const auto width = [](const std::string& text) { return Label(text, "No Such Font", 28).size().width; };
     EXPECT_LT(width("سسسس"), width("س\u200cس\u200cس\u200cس"));
