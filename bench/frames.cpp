@@ -11,8 +11,8 @@ namespace {
 using harness::Game;
 
 constexpr double kFrameBudget = 1000.0 / kFramesPerSecond;
-constexpr float kLatestHint =
-    5;  // Seconds after a screen opens: the face spa, the last to give its first hint, takes 4.5.
+// Seconds after a screen opens: the face spa, the last to give its first hint, takes 4.5.
+constexpr float kLatestHint = 5;
 
 std::string screenName(const Game& game) {
     constexpr std::array kNames{"splash",  "face spa", "back spa", "hair spa", "hair styling",

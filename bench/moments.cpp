@@ -64,7 +64,7 @@ void measureScreenChanges(Game& game) {
 
 /// Percent of a core at rest in a real window before frames that would look like the last were spared, as measured
 /// then on a quiet machine, and the goal now: the still map under 2 %, the activities at rest half of what they cost,
-/// the rest no dearer than the dearest run then.
+/// the award half of what it cost while it was still drawn whole (271 %), the rest no dearer than the dearest run then.
 struct AtRest {
     const char* screen;
     double before;
@@ -79,7 +79,7 @@ constexpr std::array<AtRest, 10> kAtRest{{{"title", 318, 336},
                                           {"make-up", 207, 97},
                                           {"dress-up", 194, 89},
                                           {"photo shoot", 188, 202},
-                                          {"award", 268, 297}}};
+                                          {"award", 268, 135}}};
 
 /// A line of the script: a screen's name, a tab, and its percent or why it was not measured.
 std::pair<std::string, std::string> readScreen(std::FILE* script) {
