@@ -1,13 +1,14 @@
 // Nothing may pile up, however long a child plays. What the engine holds is counted after every round, and none of it
-// may grow; the memory is read after every round too, and its trend over all of them must be flat. This part runs
-// with one rasterizer thread: the threaded one keeps the storage of deleted textures for a while, which would blur the
-// memory by tens of megabytes either way.
+// may grow; the heap is read after every round too, and its trend over all of them must be flat. This part runs with
+// one rasterizer thread: the threaded one keeps the storage of deleted textures for a while, which would blur the
+// memory by tens of megabytes either way. Resident memory, which mapped files and the driver move too, is only shown.
 #include <malloc.h>
 
 #include <algorithm>
 #include <array>
 
 #include "bench/Bench.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "tests/playthroughs/Playthroughs.h"
 
@@ -16,7 +17,9 @@ namespace {
 
 using harness::Game;
 
-constexpr double kFlatMegabytes = 2;  // Over the whole run, by the trend of every round.
+// Over the whole run, by the trend of every round.
+constexpr double kFlatMegabytes = 2;
+constexpr double kFlatWork = 0.15;
 
 /// What the engine holds, counted.
 constexpr std::array<const char*, 6> kHeld{"textures",      "MB of them on the card", "drawn into",
@@ -78,18 +81,27 @@ void forgetRecordings(Game& game) {
     game.host.calls = {};
 }
 
-double frameTime(Game& game) {
+/// Milliseconds of the game's own work in a frame, the median of many: a step, and the sketch of what it shows, which
+/// is where whatever piles up would cost. The drawing is the rasterizer's, and on one thread too slow and too uneven
+/// to show a drift.
+double ownWork() {
     Samples frames;
-    for (int frame = 0; frame < 600; ++frame) frames.values.push_back(millisecondsOf([&] { wholeFrame(game); }));
+    for (int frame = 0; frame < 600; ++frame) {
+        frames.values.push_back(millisecondsOf([] {
+            stage().step();
+            Renderer sketch(stage().designSize(), harness::kWindow);
+            stage().runningScene()->render(sketch);
+        }));
+    }
     return frames.median();
 }
 
-/// Plays the rounds, reading after each, and reports what the engine holds and how the memory and frames go.
+/// Plays the rounds, reading after each, and reports what the engine holds and how the memory and the work go.
 void reportDrift(Game& game, const std::string& what, int rounds, const std::function<void()>& round) {
     std::vector<Holdings> held;
     std::vector<double> heap;
     std::vector<double> resident;
-    double firstFrame = 0;
+    std::vector<double> work;
     for (int done = 0; done < rounds; ++done) {
         round();
         forgetRecordings(game);
@@ -97,18 +109,21 @@ void reportDrift(Game& game, const std::string& what, int rounds, const std::fun
         held.push_back(holdings());
         heap.push_back(heapInUse());
         resident.push_back(megabytes("VmRSS"));
-        if (done == 0) firstFrame = frameTime(game);
+        work.push_back(ownWork());
     }
-    const double lastFrame = frameTime(game);
     const auto [counts, flat] = compare(held);
     report(what + ": what the engine holds after each", counts, "nothing grows", flat);
-    report(what + ": memory after each, and frame time",
-           text("heap %.1f to %.1f MB, trend %+.1f MB; resident %.0f to %.0f MB, trend %+.1f MB; %.1f to %.1f ms a "
-                "frame",
-                heap.front(), heap.back(), trend(heap), resident.front(), resident.back(), trend(resident), firstFrame,
-                lastFrame),
-           text("trends under %.0f MB; frame time flat", kFlatMegabytes),
-           trend(heap) < kFlatMegabytes && trend(resident) < kFlatMegabytes && lastFrame < firstFrame * 1.15);
+    // A frame is now and then slower for reasons of the machine's, never faster: the least of each half is compared.
+    const auto half = work.begin() + static_cast<std::ptrdiff_t>(work.size() / 2);
+    const double before = *std::min_element(work.begin(), half);
+    const double later = *std::min_element(half, work.end());
+    report(
+        what + ": memory and the game's work in a frame, after each",
+        text("heap %.1f to %.1f MB, trend %+.1f MB; resident %.0f to %.0f MB, trend %+.1f MB; %.3f ms at the least "
+             "in the first half of the rounds, %.3f in the later",
+             heap.front(), heap.back(), trend(heap), resident.front(), resident.back(), trend(resident), before, later),
+        text("heap trend under %.0f MB; %.0f %% more work at most", kFlatMegabytes, 100 * kFlatWork),
+        trend(heap) < kFlatMegabytes && later < before * (1 + kFlatWork));
 }
 
 }  // namespace
