@@ -95,13 +95,19 @@ void LEvel_2::touchMoved() {
 }
 
 void LEvel_2::touchEnded() {
-    mapTouchPoint = touchPoint - mapLayer->position();
-    logNote("Vec2(POSX*%2.0f,POSY*%2.0f)", touchPoint.x, touchPoint.y);
-    isDragging = false;
-    if (touchCancelled()) return;  // A palm resting on the map chooses nothing.
+    letGo();
     for (int activity = kFaceSpa; activity <= kAward; ++activity) {
         if (levelIcons[activity - 1]->contains(mapTouchPoint)) OpenSelectedLevel(activity);
     }
+}
+
+// A palm resting on the map chooses nothing.
+void LEvel_2::touchCancelled() { letGo(); }
+
+void LEvel_2::letGo() {
+    mapTouchPoint = touchPoint - mapLayer->position();
+    logNote("Vec2(POSX*%2.0f,POSY*%2.0f)", touchPoint.x, touchPoint.y);
+    isDragging = false;
 }
 
 void LEvel_2::goBackToTitle() {

@@ -18,6 +18,9 @@ private:
     void touchBegan() override;
     void touchMoved() override;
     void touchEnded() override;
+    void touchCancelled() override;
+    /// Stops the drag, wherever the finger went.
+    void letGo();
     void goBackToTitle();
     void openStore();
     void OpenSelectedLevel(int activity);

@@ -19,9 +19,8 @@ void TouchLayer::onTouchEnded(const Touch& touch) {
 }
 
 void TouchLayer::onTouchCancelled(const Touch& touch) {
-    cancelled = true;
-    onTouchEnded(touch);
-    cancelled = false;
+    touchPoint = toLocal(touch.location);
+    touchCancelled();
 }
 
 void TouchLayer::onKeyReleased(int key) {

@@ -3,7 +3,7 @@
 #include "Classes/HelperClasses/UseFulClasses/Staging.h"
 
 /// A layer that hears every touch without keeping it from others, and the back key once it has asked for that.
-/// A touch that the system cancels ends in touchEnded() too, where the finger was last seen.
+/// A touch that the system cancels ends in touchCancelled(), where the finger was last seen.
 class TouchLayer : public Layer {
 public:
     TouchReply onTouchBegan(const Touch& touch) final;
@@ -16,11 +16,12 @@ protected:
     // Each finds the finger in touchPoint.
     virtual void touchBegan() {}
     virtual void touchMoved() {}
-    /// Lets go of what the touch held. Unless the touch was cancelled, it then does what a lift there does.
+    /// The finger lifted: lets go of what the touch held, and does what a lift there does.
     virtual void touchEnded() {}
-    /// Within touchEnded(): the system took the touch away (a call, a gesture, a palm), so it did not happen. What
-    /// it held is let go as at a lift, and what its moves did stays done, but nothing is opened, pressed or put on.
-    bool touchCancelled() const { return cancelled; }
+    /// The system took the touch away (a call, a gesture, a palm), so it did not happen. What it held is let go as
+    /// at a lift, and what its moves did stays done, but nothing may be opened, pressed or put on: a screen whose
+    /// lift does more than let go says here what a cancel does instead.
+    virtual void touchCancelled() { touchEnded(); }
     virtual void backKey() {}
 
     /// From now on the back key reaches backKey().
@@ -37,7 +38,6 @@ protected:
 
 private:
     bool hearsBackKey = false;
-    bool cancelled = false;
 };
 
 /// One whole screen of the game.
