@@ -40,8 +40,15 @@ bool Engine::catchUp(FrameClock::Time now) {
     return frames > 0;
 }
 
+bool Engine::windowHasArea() const { return platform_.windowPixels.width > 0 && platform_.windowPixels.height > 0; }
+
 Drawn Engine::draw() const {
-    if (drawingsKept_ && context_.isCurrent()) {
+    if (!windowHasArea()) {
+        shown_.reset();
+        return Drawn::Nothing;
+    }
+    // A frame in the background proves nothing: the context may still go before the game comes back.
+    if (drawingsKept_ && !inBackground_ && context_.isCurrent()) {
         Texture::forgetKeptDrawings();  // The context lived through it.
         drawingsKept_ = false;
     }
@@ -65,6 +72,11 @@ void Engine::drawWhole() const {
 }
 
 void Engine::touch(TouchPhase phase, int finger, Point pixel) {
+    if (!windowHasArea()) {
+        // What the finger held is let go where it was last seen, but it can do nothing more.
+        if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) stage_.touch(TouchPhase::Cancelled, {finger});
+        return;
+    }
     const Size window = platform_.windowPixels;
     const Size design = stage_.designSize();
     const Point location{pixel.x * design.width / window.width,
@@ -84,6 +96,7 @@ void Engine::surfaceReady(Size windowPixels) {
 }
 
 void Engine::enterBackground() {
+    inBackground_ = true;
     application_.enterBackground();
     Texture::keepAllDrawings();
     drawingsKept_ = true;
@@ -91,6 +104,7 @@ void Engine::enterBackground() {
 }
 
 void Engine::enterForeground() {
+    inBackground_ = false;
     clock_.restart();
     application_.enterForeground();
 }

@@ -48,8 +48,8 @@ public:
     /// Steps the stage by as many frames as have fallen due; true if there was any.
     bool catchUp(FrameClock::Time now);
     FrameClock::Time nextFrame() const { return clock_.nextFrame(); }
-    /// Draws the running scene over the window: not at all if the window shows it already, and only where it changed
-    /// if the window keeps its frames.
+    /// Draws the running scene over the window: not at all if the window shows it already or has no area, and only
+    /// where it changed if the window keeps its frames.
     Drawn draw() const;
     /// Draws it whatever the window shows.
     void drawWhole() const;
@@ -61,11 +61,14 @@ public:
     /// again in it, as they were.
     void surfaceReady(Size windowPixels);
 
-    /// The pixel is counted from the window's top left corner.
+    /// The pixel is counted from the window's top left corner. While the window has no area, as a phone's surface
+    /// may for a moment while it changes, no pixel has a place: a finger that lifts then is cancelled, and the rest
+    /// is ignored.
     void touch(TouchPhase phase, int finger, Point pixel);
     void keyReleased(int key) { stage_.keyReleased(key); }
     /// Also flushes the settings, since the process may never come back, and keeps a copy of every drawing, since
-    /// the GL context may not.
+    /// the GL context may not. The copies are kept through any frames drawn in the background, until the game has
+    /// drawn in the foreground with the same context, or has been given a new one and made the drawings again.
     void enterBackground();
     void enterForeground();
 
@@ -79,11 +82,14 @@ private:
     friend std::filesystem::path assetPath(const std::string& name);
     friend std::filesystem::path writablePath(const std::string& name);
 
+    bool windowHasArea() const;
+
     Application& application_;
     Platform platform_;
     Settings settings_;
     ContextMark context_;
-    mutable bool drawingsKept_ = false;
+    bool inBackground_ = false;
+    mutable bool drawingsKept_ = false;  // Until the game has drawn in the foreground with the context that kept them.
     mutable std::optional<Renderer::Sketch> shown_;  // What the window shows.
     ShaderCache shaders_;
     TextureCache textures_;

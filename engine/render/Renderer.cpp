@@ -8,7 +8,9 @@
 #include <cmath>
 #include <functional>
 #include <span>
+#include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/render/Shader.h"
 
 namespace engine {
@@ -59,6 +61,16 @@ bool snapToPixels(Transform& toPixels) {
     const auto nearest = [](float value) { return std::floor(value + 0.51f); };  // Halves are common: never waver.
     toPixels.origin = {nearest(toPixels.origin.x), nearest(toPixels.origin.y)};
     return true;
+}
+
+bool finite(const Transform& transform) {
+    const std::array<float, 6> numbers{transform.across.x, transform.across.y, transform.up.x,
+                                       transform.up.y,     transform.origin.x, transform.origin.y};
+    return std::all_of(numbers.begin(), numbers.end(), [](float number) { return std::isfinite(number); });
+}
+
+bool finite(const Rect& box) {
+    return std::isfinite(box.left) && std::isfinite(box.bottom) && std::isfinite(box.right) && std::isfinite(box.top);
 }
 
 /// Is a box still a box after it: upright, or turned by a right angle?
@@ -112,7 +124,13 @@ void Renderer::draw(const std::shared_ptr<Texture>& texture, const Rect& part, c
                     const Paint& paint) {
     Transform toPixels = spaceToPixels_ * toSpace;
     const bool snapped = snapToPixels(toPixels);
-    if (toPixels.apply(part).overlap(target_).empty()) return;
+    const Rect box = toPixels.apply(part);
+    // Such a box is never culled, and every solid picture over it would cut it up without end.
+    if (!finite(toPixels) || !finite(box)) {
+        if (!std::exchange(leftOutUnplaced_, true)) logProblem("Left out a picture whose place is not a number");
+        return;
+    }
+    if (box.overlap(target_).empty()) return;
     // No colour and no alpha, written unblended, is what blending with zero and zero comes to.
     if (paint.blend == Blend::Erase) {
         sketch_.marks.push_back({0, 0, part, toPixels, {}, paint.blend});

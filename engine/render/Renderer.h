@@ -33,7 +33,8 @@ public:
     /// A pass over a space of one size, which is stretched over a target of another.
     Renderer(Size space, Size pixels);
 
-    /// Adds a part of a texture, given in the picture's own units.
+    /// Adds a part of a texture, given in the picture's own units. One whose place is not a finite number is left
+    /// out, and the pass logs that once.
     void draw(const std::shared_ptr<Texture>& texture, const Rect& part, const Transform& toSpace, const Paint& paint);
     const Sketch& sketch() const { return sketch_; }
 
@@ -80,6 +81,7 @@ private:
     std::vector<Drawing> drawings_;  // One for each of the sketch's marks.
     Rect inked_;
     bool covered_ = false;  // One opaque picture fills the whole target.
+    bool leftOutUnplaced_ = false;
     std::vector<Quad> quads_;
 };
 

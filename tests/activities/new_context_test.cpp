@@ -14,6 +14,7 @@ struct Moment {
     Rect area{};                 ///< Where it paints.
     Condition halfway{};
     Condition finished{};
+    int framesInBackground = 0;  ///< Drawn by the host after the pause, while the old context is still there.
 };
 
 Condition lit(const char* picture) {
@@ -48,6 +49,38 @@ const Moment kMoments[] = {
      barAt(50),
      barAt(100)},
     {"ColourPopupTitle", kHairStyling, seen("p6_Panel2.png")},
+    {"FaceMaskAfterAFrame",
+     kFaceSpa,
+     lit("Phase1_Brush.png"),
+     "Phase1_Brush.png",
+     {480, 330, 730, 570},
+     barAt(50),
+     barAt(100),
+     1},
+    {"FaceMaskAfterFrames",
+     kFaceSpa,
+     lit("Phase1_Brush.png"),
+     "Phase1_Brush.png",
+     {480, 330, 730, 570},
+     barAt(50),
+     barAt(100),
+     5},
+    {"ConditionerAfterAFrame",
+     kHairSpa,
+     lit("3Condisner_Btn.png"),
+     "3Condisner_Btn.png",
+     {280, 80, 620, 580},
+     barAt(50),
+     barAt(100),
+     1},
+    {"ConditionerAfterFrames",
+     kHairSpa,
+     lit("3Condisner_Btn.png"),
+     "3Condisner_Btn.png",
+     {280, 80, 620, 580},
+     barAt(50),
+     barAt(100),
+     5},
 };
 
 void PrintTo(const Moment& moment, std::ostream* out) { *out << moment.name; }
@@ -78,7 +111,7 @@ TEST_P(NewContext, ShowsTheSamePictureAndGoesOn) {
     }
     const Image before = game.look();
 
-    game.comeBackInANewContext();
+    game.comeBackInANewContext(moment.framesInBackground);
     EXPECT_EQ(shareChanged(before, game.look()), 0);
     if (moment.tool == nullptr) return;
 
@@ -88,5 +121,26 @@ TEST_P(NewContext, ShowsTheSamePictureAndGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Moments, NewContext, testing::ValuesIn(kMoments),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class SameContext : public ActivityTest {
+protected:
+    SameContext() : ActivityTest(kFaceSpa) {}
+};
+
+// The copies are worth keeping only until the game draws in the foreground with the context that they were made for.
+TEST_F(SameContext, TheKeptDrawingsGoOnceTheGameHasDrawnInTheForeground) {
+    playUntil([&] { return harness::isLit(game, "Phase1_Brush.png"); });
+    game.press(game.where("Phase1_Brush.png"));
+    game.scribble(harness::zigzag({480, 330, 730, 570}), [&] { return barAt(50)(game); });
+    const Image before = game.look();
+
+    game.engine().enterBackground();
+    for (int frame = 0; frame < 3; ++frame) game.engine().draw();
+    EXPECT_GT(Texture::holdings().keptDrawings, 0) << "kept through the frames drawn in the background";
+    game.engine().enterForeground();
+    EXPECT_GT(Texture::holdings().keptDrawings, 0) << "kept until the game draws";
+    EXPECT_TRUE(before.pixels == game.look().pixels);
+    EXPECT_EQ(Texture::holdings().keptDrawings, 0);
+}
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <limits>
 
 #include "Classes/QeltSpriteWithHue.h"
 #include "engine/audio/Mixer.h"
@@ -72,6 +73,30 @@ TEST_F(BadInput, WithNoAudioDeviceTheMixerSaysSoOnceAndCarriesOn) {
     mixer->stopEffect(mixer->playEffect("tap button.mp3"));
     mixer->setEffectsVolume(0);
     expectProblem("No audio device");
+}
+
+// Whatever a screen's arithmetic does, such a picture costs nothing. Behind a dozen solid pictures it was once cut
+// in four by each of them, since no part of a box that is not a number lies outside the window.
+TEST_F(BadInput, APictureWhosePlaceIsNotANumberIsNamedAndLeftOut) {
+    constexpr float kNotANumber = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kEndless = std::numeric_limits<float>::infinity();
+    const std::string hider = plainPicture(kBlue, 300, 300);
+    const std::string picture = plainPicture(kRed);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            createSprite(layer(), hider, {170.0f + 230 * column, 150.0f + 230 * row}, 1);
+        }
+    }
+    const Image without = game.look();
+    for (const auto& [at, scale] : std::vector<std::pair<Point, float>>{
+             {{kNotANumber, 300}, 1}, {{500, kEndless}, 1}, {kCentre, kNotANumber}, {kCentre, 1e38f}}) {
+        Sprite& lost = *createSprite(layer(), picture, at);
+        lost.setScale(scale);
+        EXPECT_TRUE(game.look().pixels == without.pixels);
+        expectProblem("not a number");
+        lost.removeFromParent();
+        game.step();
+    }
 }
 
 TEST_F(BadInput, AMissingOrDamagedSoundIsNamedAndSilent) {

@@ -65,8 +65,9 @@ void Game::restart() {
     engine_.emplace(application_, Platform{host, audio, assetFolder, folder_, kWindow, true});
 }
 
-void Game::comeBackInANewContext() {
+void Game::comeBackInANewContext(int framesInBackground) {
     engine_->enterBackground();
+    for (int frame = 0; frame < framesInBackground; ++frame) engine_->draw();
     if (!window_.replaceContext()) throw std::runtime_error("no new GL context");
     engine_->surfaceReady(kWindow);
     engine_->enterForeground();

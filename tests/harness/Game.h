@@ -27,8 +27,9 @@ public:
     /// Ends the run and starts another, which finds only what was stored. The recordings start anew.
     void restart();
     /// Goes to the background, where the GL context is lost with all that was made in it, and comes back with a
-    /// new one, as a phone may do. No frame passes.
-    void comeBackInANewContext();
+    /// new one, as a phone may do. The host may draw some frames in the background before the context goes; no step
+    /// passes.
+    void comeBackInANewContext(int framesInBackground = 0);
 
     // Time.
 

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "Classes/Menus/LEvel_2.h"
 #include "Classes/Menus/MainScreen.h"
 #include "tests/GameTest.h"
@@ -47,6 +49,59 @@ TEST_F(Map, FollowsTheFingerBetweenItsEnds) {
     EXPECT_EQ(mapX(), -1024);
     game.screenshot("map-right");
 }
+
+// A phone's surface may have no area for a moment while its window changes. No pixel has a place then.
+enum class Touching { Nothing, Tap, Drag };
+struct NoArea {
+    const char* name;
+    Size pixels;
+    Touching touching;
+};
+constexpr NoArea kNoArea[] = {
+    {"NoSizeUntouched", {0, 0}, Touching::Nothing},      {"NoSizeTapped", {0, 0}, Touching::Tap},
+    {"NoSizeDragged", {0, 0}, Touching::Drag},           {"NoWidthUntouched", {0, 768}, Touching::Nothing},
+    {"NoWidthTapped", {0, 768}, Touching::Tap},          {"NoWidthDragged", {0, 768}, Touching::Drag},
+    {"NoHeightUntouched", {1280, 0}, Touching::Nothing}, {"NoHeightTapped", {1280, 0}, Touching::Tap},
+    {"NoHeightDragged", {1280, 0}, Touching::Drag},
+};
+
+void PrintTo(const NoArea& surface, std::ostream* out) { *out << surface.name; }
+
+class MapWithNoArea : public Map, public testing::WithParamInterface<NoArea> {};
+
+TEST_P(MapWithNoArea, StaysWhereItWasAndGoesOnWhenTheSurfaceComesBack) {
+    const auto [name, pixels, touching] = GetParam();
+    game.goToMap();
+    game.drag({800, kSky}, {500, kSky});
+    game.drawEveryFrame();
+    game.wait(0.5f);
+    const float before = mapX();
+    const std::size_t heap = mallinfo2().uordblks;
+
+    game.engine().surfaceReady(pixels);
+    EXPECT_EQ(game.engine().draw(), Drawn::Nothing);
+    if (touching != Touching::Nothing) game.engine().touch(TouchPhase::Began, 0, {1100, 100});
+    for (int move = 1; touching == Touching::Drag && move <= 30; ++move) {
+        game.step();
+        game.engine().touch(TouchPhase::Moved, 0, {1100.0f - 30 * move, 100.0f + 10 * move});
+    }
+    game.step();
+    if (touching != Touching::Nothing) game.engine().touch(TouchPhase::Ended, 0, {200, 400});
+    game.wait(0.5f);
+    EXPECT_EQ(mapX(), before);
+    EXPECT_TRUE(game.isOn<LEvel_2>());
+    EXPECT_LT(mallinfo2().uordblks, heap + (64 << 20)) << "bytes of heap";
+
+    game.engine().surfaceReady(harness::kWindow);
+    EXPECT_EQ(game.engine().draw(), Drawn::Whole);
+    game.checkFrame();
+    EXPECT_EQ(mapX(), before);
+    game.drag({800, kSky}, {600, kSky});
+    EXPECT_NEAR(mapX(), before - 200, 0.01) << "the map follows the finger again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, MapWithNoArea, testing::ValuesIn(kNoArea),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Map, TheRateButtonOpensTheStoreAndStays) {
     game.goToMap();
