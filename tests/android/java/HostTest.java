@@ -80,7 +80,7 @@ public class HostTest {
 
     /** Each kind of host shows a whole picture in every frame, on the map and in the face spa; only one that skips
      *  swaps is spared drawing the frames that would show nothing new. */
-    private static void atRestOnBothKindsOfView() {
+    private static void atRestOnBothKindsOfView() throws InterruptedException {
         spared = swapped = 0;
         play(2);
         expectAllSwapped(2);
@@ -88,7 +88,7 @@ public class HostTest {
         play(12);
         expectHeard("hideMore", "hideMore", "mainScreenFalse", "hideMore");
         expectAllSwapped(12);
-        skipsSwaps(skipsSwaps = true);
+        fromAnotherThread(() -> skipsSwaps(skipsSwaps = true));
         play(12);
         expect(true, spared > 0 && swapped > 0);
         keyReleased(6);
@@ -96,6 +96,13 @@ public class HostTest {
         spared = swapped = 0;
         play(3);
         expect(30, spared);
+    }
+
+    /** As a host's UI thread may say what kind of view it is, while the GL thread draws. */
+    private static void fromAnotherThread(Runnable call) throws InterruptedException {
+        final Thread thread = new Thread(call);
+        thread.start();
+        thread.join();
     }
 
     private static void expectAllSwapped(int seconds) {
