@@ -1,6 +1,7 @@
-// The start hook, and the entries by which a Java host's GL view drives the game. All but the first two belong on
-// the thread that holds the GL context, and do nothing until the surface is ready.
+// The start hook, and the entries by which a Java host's GL view drives the game. All but the first two and
+// skipsSwaps belong on the thread that holds the GL context, and do nothing until the surface is ready.
 #include <array>
+#include <atomic>
 
 #include "Classes/AppDelegate.h"
 #include "android/JavaHost.h"
@@ -16,7 +17,9 @@ struct Process {
     AppDelegate application;
     std::unique_ptr<Audio> mixer = makeMixer();
     std::optional<Engine> engine;
-    bool hostSkipsSwaps = false;  // A stock GL view swaps after every frame, whatever the frame drew.
+    // A stock GL view swaps after every frame, whatever the frame drew. Set from any thread and read once a frame on
+    // the GL thread; it guards no other data, so relaxed order is enough.
+    std::atomic<bool> hostSkipsSwaps{false};
 };
 
 Process* process = nullptr;  // Never destroyed: at exit its GL context may be long gone.
@@ -54,10 +57,11 @@ JNIEXPORT void JNICALL Java_org_stagekit_lib_StagekitGLSurfaceView_surfaceReady(
 
 /// The host shows the last picture itself whenever a frame returns false: it renders on demand, or skips the swap.
 /// A stock GL view cannot, since it swaps after every frame and what its buffer holds after a swap is undefined; so
-/// until a host says this, every frame is drawn whole.
+/// until a host says this, every frame is drawn whole. A host may call it from any thread, before the surface is
+/// ready or after; it takes effect from the next frame.
 JNIEXPORT void JNICALL Java_org_stagekit_lib_StagekitGLSurfaceView_skipsSwaps(JNIEnv* /*java*/, jclass /*view*/,
                                                                               jboolean skips) {
-    process->hostSkipsSwaps = skips == JNI_TRUE;
+    process->hostSkipsSwaps.store(skips == JNI_TRUE, std::memory_order_relaxed);
 }
 
 /// Brings the game up to a time on a steady clock, and draws it. False when the frame drew nothing, as it may only
@@ -65,8 +69,9 @@ JNIEXPORT void JNICALL Java_org_stagekit_lib_StagekitGLSurfaceView_skipsSwaps(JN
 JNIEXPORT jboolean JNICALL Java_org_stagekit_lib_StagekitGLSurfaceView_frame(JNIEnv* /*java*/, jclass /*view*/,
                                                                              jlong nanoseconds) {
     if (!process->engine) return JNI_FALSE;
+    const bool hostSkipsSwaps = process->hostSkipsSwaps.load(std::memory_order_relaxed);
     process->engine->catchUp(FrameClock::Time{std::chrono::nanoseconds(nanoseconds)});
-    if (!process->hostSkipsSwaps) {
+    if (!hostSkipsSwaps) {
         process->engine->drawWhole();
         return JNI_TRUE;
     }

@@ -1,3 +1,6 @@
+#include <optional>
+#include <string>
+
 #include "Classes/HelperClasses/TextLookup.h"
 #include "Classes/HelperClasses/UseFulClasses/SplashActivity.h"
 #include "Classes/HelperClasses/UseFulClasses/demoClass.h"
@@ -90,27 +93,34 @@ TEST_F(Banner, SqueezesTheSceneTowardsItsTop) {
 TEST_F(Banner, OnlyAWholeNumberInRangeIsTaken) {
     struct Case {
         const char* text;
-        float share;  // Of the screen height, in percent; 100 where the text is refused.
+        std::optional<float> share;  // Of the screen height, in percent, that a taken text leaves the scene.
     };
+    constexpr std::nullopt_t kRefused = std::nullopt;  // The scene keeps the whole screen, and a problem is logged.
+    // clang-format off
     const std::vector<Case> cases{
-        {"0", 1},      {"89", 90},          {"089", 90},         {"-1", 100},
-        {"100", 100},  {nullptr, 100},      {"", 100},           {"tall", 100},
-        {"-", 100},    {"1e9", 100},        {"1.0E9", 100},      {"89.0", 100},
-        {"89.5", 100}, {"0x50", 100},       {"50abc", 100},      {"abc50", 100},
-        {"+50", 100},  {" 50", 100},        {"50 ", 100},        {"5 0", 100},
-        {"-150", 100}, {"2147483647", 100}, {"2147483648", 100}, {"99999999999999999999", 100},
+        {"0", 1},            {"89", 90},               {"089", 90},              {"99", 100},
+        {"-1", kRefused},    {"100", kRefused},        {nullptr, kRefused},      {"", kRefused},
+        {"tall", kRefused},  {"-", kRefused},          {"1e9", kRefused},        {"1.0E9", kRefused},
+        {"89.0", kRefused},  {"89.5", kRefused},       {"0x50", kRefused},       {"50abc", kRefused},
+        {"abc50", kRefused}, {"+50", kRefused},        {" 50", kRefused},        {"50 ", kRefused},
+        {"5 0", kRefused},   {"-150", kRefused},       {"2147483647", kRefused}, {"2147483648", kRefused},
+        {"99999999999999999999", kRefused},
     };
+    // clang-format on
     for (const auto& [text, share] : cases) {
-        const char* const shown = text != nullptr ? text : "(null)";
+        const std::string shown = std::string(text != nullptr ? text : "(null)") + (share ? " taken" : " refused");
+        SCOPED_TRACE(shown);
+        const float left = share.value_or(100);
         game.restart();
         game.waitFor<MainScreen>();
         onBannerShown(text);
         game.wait(0.5f);
-        EXPECT_FLOAT_EQ(ScalePixels, share) << shown;
-        EXPECT_FLOAT_EQ(stage().runningScene()->scale().y, share / 100) << shown;
-        EXPECT_FLOAT_EQ(onDisk(game).get<float>("Scale_Ratio"), share / 100) << shown;
-        if (share == 100) expectProblem("Banner");
-        EXPECT_THAT(game.problems, testing::IsEmpty()) << shown;
+        EXPECT_FLOAT_EQ(ScalePixels, left);
+        EXPECT_FLOAT_EQ(stage().runningScene()->scale().y, left / 100);
+        EXPECT_FLOAT_EQ(onDisk(game).get<float>("Scale_Ratio"), left / 100);
+        if (!share) expectProblem("Banner");
+        EXPECT_THAT(game.problems, testing::IsEmpty());
+        game.problems.clear();  // So that a fault is told once, in its own row.
     }
 }
 

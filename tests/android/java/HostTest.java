@@ -12,8 +12,8 @@ import org.stagekit.cpp.AppActivity;
 public class HostTest {
     private static long now = 0;
     private static boolean skipsSwaps = false;  // As the platform's stock GL view, which swaps after every frame.
-    private static int spared = 0;
-    private static int swapped = 0;
+    private static int spared = 0;   // Frames that answered false: nothing new to show.
+    private static int swapped = 0;  // Frames that the view swapped, whatever they answered.
 
     private static native boolean openSurface();
     private static native boolean renewSurface();
@@ -80,7 +80,7 @@ public class HostTest {
 
     /** Each kind of host shows a whole picture in every frame, on the map and in the face spa; only one that skips
      *  swaps is spared drawing the frames that would show nothing new. */
-    private static void atRestOnBothKindsOfView() {
+    private static void atRestOnBothKindsOfView() throws InterruptedException {
         spared = swapped = 0;
         play(2);
         expectAllSwapped(2);
@@ -88,7 +88,7 @@ public class HostTest {
         play(12);
         expectHeard("hideMore", "hideMore", "mainScreenFalse", "hideMore");
         expectAllSwapped(12);
-        skipsSwaps(skipsSwaps = true);
+        fromAnotherThread(() -> skipsSwaps(skipsSwaps = true));
         play(12);
         expect(true, spared > 0 && swapped > 0);
         keyReleased(6);
@@ -98,21 +98,29 @@ public class HostTest {
         expect(30, spared);
     }
 
+    /** As a host's UI thread may say what kind of view it is, while the GL thread draws. */
+    private static void fromAnotherThread(Runnable call) throws InterruptedException {
+        final Thread thread = new Thread(call);
+        thread.start();
+        thread.join();
+    }
+
     private static void expectAllSwapped(int seconds) {
-        expect(seconds * 10, swapped);
-        expect(0, spared);
+        expect("Frames swapped", seconds * 10, swapped);
+        expect("Frames that answered false", 0, spared);
         spared = swapped = 0;
     }
 
-    /** A frame a tenth of a second. What is shown after a swap must hold no magenta. */
+    /** A frame a tenth of a second. The stock view swaps after every frame, so each must answer true; a view that
+     *  skips swaps keeps its picture when a frame answers false. What is shown after a swap must hold no magenta. */
     private static void play(double seconds) {
         for (int tenths = 0; tenths < seconds * 10; ++tenths) {
-            if (!frame(now += 100_000_000L) && skipsSwaps) {
-                ++spared;
-                continue;
-            }
+            final boolean drew = frame(now += 100_000_000L);
+            if (!skipsSwaps) expect("What the stock view's frame answers", true, drew);
+            if (!drew) ++spared;
+            if (!drew && skipsSwaps) continue;
             ++swapped;
-            expect(0, swap());
+            expect("Magenta pixels shown after a swap", 0, swap());
         }
     }
 
@@ -127,6 +135,10 @@ public class HostTest {
     }
 
     private static void expect(Object wanted, Object found) {
-        if (!wanted.equals(found)) throw new IllegalStateException("Expected " + wanted + " but found " + found);
+        expect("Expected", wanted, found);
+    }
+
+    private static void expect(String what, Object wanted, Object found) {
+        if (!wanted.equals(found)) throw new IllegalStateException(what + ": " + wanted + " but found " + found);
     }
 }
