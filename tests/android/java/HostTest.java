@@ -31,6 +31,7 @@ public class HostTest {
         surfaceReady(1280, 768, arguments[0], data.toString());
         expectHeard("call_multilang 54");
         fromTheTitleToTheStore();
+        throughASurfaceOfNoSize(arguments[0], data.toString());
         backWithANewContext(arguments[0], data.toString());
         atRestOnBothKindsOfView();
 
@@ -66,6 +67,23 @@ public class HostTest {
         play(5);
         tap(1187, 83);
         expectHeard("hideMore", "hideMore", "taketoRateAppURL");
+    }
+
+    /** A surface may have no size for a moment while its window changes. A drag then moves nothing, and once it has
+     *  a size again the map, where it was, opens the face spa from its icon. */
+    private static void throughASurfaceOfNoSize(String assetFolder, String writableFolder) {
+        surfaceReady(0, 0, assetFolder, writableFolder);
+        touch(0, 0, 1100, 100);
+        for (int move = 1; move <= 30; ++move) {
+            frame(now += 16_000_000L);
+            touch(1, 0, 1100 - 30 * move, 100);
+        }
+        touch(2, 0, 200, 100);
+        frame(now += 100_000_000L);
+        surfaceReady(1280, 768, assetFolder, writableFolder);
+        play(1);
+        tap(1187, 83);
+        expectHeard("hideMore", "taketoRateAppURL");
     }
 
     private static void backWithANewContext(String assetFolder, String writableFolder) {
