@@ -9,8 +9,8 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kMostThreads = 8;  // A phone's cores; more would wait on the file system and the memory.
-constexpr std::size_t kAheadEach = 2;    // Results that may wait to be taken, for each thread.
+constexpr std::size_t kMostThreads = 8;  // A phone's cores. Each keeps memory of its own once it has used it.
+constexpr std::size_t kSpare = 2;        // Results beyond one a thread that may wait to be taken.
 
 /// The work of one call: which make(i) have begun and ended, and which results were taken.
 class Line {
@@ -77,7 +77,7 @@ void sideBySide(std::size_t count, const std::function<void(std::size_t)>& make,
                 const std::function<void(std::size_t)>& take) {
     const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
     const std::size_t threads = std::min({count, cores, kMostThreads});
-    Line line(count, std::max<std::size_t>(threads, 1) * kAheadEach);
+    Line line(count, threads + kSpare);
     std::vector<std::jthread> workers;
     for (std::size_t worker = 1; worker < threads; ++worker) workers.emplace_back([&] { line.help(make); });
     struct Stopping {
