@@ -2,6 +2,8 @@
 // may grow; the heap is read after every round too, and its trend over all of them must be flat. This part runs with
 // one rasterizer thread: the threaded one keeps the storage of deleted textures for a while, which would blur the
 // memory by tens of megabytes either way. Resident memory, which mapped files and the driver move too, is only shown.
+// The game's own work in a frame is timed through every frame of every round, where the game plays, and the median
+// of a round may not grow either.
 #include <malloc.h>
 
 #include <algorithm>
@@ -81,67 +83,66 @@ void forgetRecordings(Game& game) {
     game.host.calls = {};
 }
 
-/// Milliseconds of the game's own work in a frame, the median of many: a step, and the sketch of what it shows, which
-/// is where whatever piles up would cost. The drawing is the rasterizer's, and on one thread too slow and too uneven
-/// to show a drift.
-double ownWork() {
-    Samples frames;
-    for (int frame = 0; frame < 600; ++frame) {
-        frames.values.push_back(millisecondsOf([] {
-            stage().step();
-            Renderer sketch(stage().designSize(), harness::kWindow);
-            stage().runningScene()->render(sketch);
-        }));
-    }
-    return frames.median();
+/// One frame a second is drawn whole: enough to load every picture that stays on screen. Of each other frame, the
+/// game's own work is timed: a step, and the sketch of what it shows, which is where whatever piles up would cost.
+/// The drawing is the rasterizer's, and on one thread too slow and too uneven to show a drift.
+void playFrame(Game& game, Samples& work, int frame) {
+    if (frame % kFramesPerSecond == 0) return wholeFrame(game);
+    work.values.push_back(millisecondsOf([] {
+        stage().step();
+        Renderer sketch(stage().designSize(), harness::kWindow);
+        stage().runningScene()->render(sketch);
+    }));
 }
 
-/// Plays the rounds, reading after each, and reports what the engine holds and how the memory and the work go.
-void reportDrift(Game& game, const std::string& what, int rounds, const std::function<void()>& round) {
+/// Plays the rounds, reading after each, and reports what the engine holds, how the memory goes, and how the median
+/// of the game's work over each round's own frames goes.
+void reportDrift(Game& game, Samples& frames, const std::string& what, int rounds, const std::function<void()>& round) {
     std::vector<Holdings> held;
     std::vector<double> heap;
     std::vector<double> resident;
     std::vector<double> work;
     for (int done = 0; done < rounds; ++done) {
+        frames.values.clear();
         round();
+        work.push_back(frames.median());
         forgetRecordings(game);
         wholeFrame(game);  // So that what is on screen is loaded.
         held.push_back(holdings());
         heap.push_back(heapInUse());
         resident.push_back(megabytes("VmRSS"));
-        work.push_back(ownWork());
     }
     const auto [counts, flat] = compare(held);
     report(what + ": what the engine holds after each", counts, "nothing grows", flat);
-    // A frame is now and then slower for reasons of the machine's, never faster: the least of each half is compared.
+    // A round is now and then slower for reasons of the machine's, never faster: the least of each half is compared.
     const auto half = work.begin() + static_cast<std::ptrdiff_t>(work.size() / 2);
     const double before = *std::min_element(work.begin(), half);
     const double later = *std::min_element(half, work.end());
     report(
-        what + ": memory and the game's work in a frame, after each",
-        text("heap %.1f to %.1f MB, trend %+.1f MB; resident %.0f to %.0f MB, trend %+.1f MB; %.3f ms at the least "
-             "in the first half of the rounds, %.3f in the later",
-             heap.front(), heap.back(), trend(heap), resident.front(), resident.back(), trend(resident), before, later),
+        what + ": memory after each, and the game's work in a frame through each",
+        text(
+            "heap %.1f to %.1f MB, trend %+.1f MB; resident %.0f to %.0f MB, trend %+.1f MB; %.3f ms, the least of the "
+            "rounds' medians in the first half of them, %.3f in the later",
+            heap.front(), heap.back(), trend(heap), resident.front(), resident.back(), trend(resident), before, later),
         text("heap trend under %.0f MB; %.0f %% more work at most", kFlatMegabytes, 100 * kFlatWork),
         trend(heap) < kFlatMegabytes && later < before * (1 + kFlatWork));
 }
 
 }  // namespace
 
-// One frame a second is drawn: enough to load every picture that stays on screen.
 void measureEndurance(Game& game) {
     game.restart();
-    game.onFrame = [&game, frame = 0]() mutable {
-        ++frame % kFramesPerSecond == 0 ? wholeFrame(game) : stage().step();
-    };
-    reportDrift(game, "20 tours", 20, [&] { harness::playTour(game); });
+    Samples frames;
+    game.onFrame = [&game, &frames, frame = 0]() mutable { playFrame(game, frames, ++frame); };
+    reportDrift(game, frames, "20 tours", 20, [&] { harness::playTour(game); });
     game.open(kBackdrop);
-    reportDrift(game, "30 minutes on one screen, a burst a second", 30, [&] {
+    reportDrift(game, frames, "30 minutes on one screen, a burst a second", 30, [&] {
         for (int second = 0; second < 60; ++second) {
             game.tap(Point{second % 2 == 0 ? 880.0f : 120.0f, 284});
             game.wait(1);
         }
     });
+    game.onFrame = [] { stage().step(); };  // The samples are gone.
 }
 
 }  // namespace bench

@@ -1,12 +1,24 @@
 // Prints how quick the game is, as a Markdown table. Name a part (frames, moments, endurance) to measure only that.
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "bench/Bench.h"
 
 namespace {
+
+constexpr std::array<std::string_view, 3> kParts{"frames", "moments", "endurance"};
+
+/// Says on stderr which parts there are.
+void nameTheParts(const std::string& unknown) {
+    std::string parts;
+    for (const std::string_view known : kParts) parts += (parts.empty() ? "" : ", ") + std::string(known);
+    std::fprintf(stderr, "There is no part \"%s\". The parts are %s; with none named, all are measured.\n",
+                 unknown.c_str(), parts.c_str());
+}
 
 /// The endurance rows, from this program asked for them alone, so that its GL starts with one rasterizer thread.
 bool enduranceApart(const char* program) {
@@ -27,6 +39,10 @@ bool enduranceApart(const char* program) {
 
 int main(int argc, char** argv) {
     const std::string part = argc < 2 ? "" : argv[1];
+    if (!part.empty() && std::ranges::find(kParts, part) == kParts.end()) {
+        nameTheParts(part);
+        return 2;
+    }
     const auto wanted = [&](const std::string& name) { return part.empty() || part == name; };
     // The threaded rasterizer holds deleted textures' storage for a while, which blurs the memory that this reads.
     if (part == "endurance") setenv("LP_NUM_THREADS", "0", 1);

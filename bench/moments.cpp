@@ -63,8 +63,10 @@ void measureScreenChanges(Game& game) {
 }
 
 /// Percent of a core at rest in a real window before frames that would look like the last were spared, as measured
-/// then on a quiet machine, and the goal now: the still map under 2 %, the activities at rest half of what they cost,
-/// the award half of what it cost while it was still drawn whole (271 %), the rest no dearer than the dearest run then.
+/// then on a quiet machine, and the goal now. The still map under 2 %, and the photo shoot, as still, under 3 %; the
+/// title no dearer than the dearest run then; the award half of what it cost while it was still drawn whole (271 %).
+/// Each other activity about half again what it cost at most in three runs on a busy machine, each timed from the line
+/// that the activity logs once it is in place: room for a noisy machine, while a real step back fails.
 struct AtRest {
     const char* screen;
     double before;
@@ -72,13 +74,13 @@ struct AtRest {
 };
 constexpr std::array<AtRest, 10> kAtRest{{{"title", 318, 336},
                                           {"map", 192, 2},
-                                          {"face spa", 219, 105},
-                                          {"back spa", 209, 100},
-                                          {"hair spa", 187, 91},
-                                          {"hair styling", 206, 101},
-                                          {"make-up", 207, 97},
-                                          {"dress-up", 194, 89},
-                                          {"photo shoot", 188, 202},
+                                          {"face spa", 219, 22},
+                                          {"back spa", 209, 18},
+                                          {"hair spa", 187, 24},
+                                          {"hair styling", 206, 18},
+                                          {"make-up", 207, 27},
+                                          {"dress-up", 194, 30},
+                                          {"photo shoot", 188, 3},
                                           {"award", 268, 135}}};
 
 /// A line of the script: a screen's name, a tab, and its percent or why it was not measured.

@@ -30,7 +30,11 @@ std::unique_ptr<Scene> sceneOf(int activity) {
 }  // namespace
 
 void openChosenActivity() {
-    if (auto scene = sceneOf(Which_Level)) stage().replaceScene(std::move(scene));
+    auto scene = sceneOf(Which_Level);
+    if (!scene) return;
+    // An action of the scene first runs in the first frame in which the scene is the running one.
+    scene->run(call([activity = Which_Level] { logNote("Opened activity %d", activity); }));
+    stage().replaceScene(std::move(scene));
 }
 
 void openMap() {

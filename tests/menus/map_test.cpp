@@ -1,5 +1,7 @@
 #include <malloc.h>
 
+#include <algorithm>
+
 #include "Classes/Menus/LEvel_2.h"
 #include "Classes/Menus/MainScreen.h"
 #include "tests/GameTest.h"
@@ -102,6 +104,31 @@ TEST_P(MapWithNoArea, StaysWhereItWasAndGoesOnWhenTheSurfaceComesBack) {
 
 INSTANTIATE_TEST_SUITE_P(Surfaces, MapWithNoArea, testing::ValuesIn(kNoArea),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The benchmark times an activity's rest from this line, so it must come once the activity is the running screen.
+TEST_F(Map, EachActivitySaysThatItIsInPlaceOnceItIs) {
+    for (int activity = kFaceSpa; activity <= kAward; ++activity) {
+        SCOPED_TRACE(activity);
+        const std::string line = "Opened activity " + std::to_string(activity);
+        const auto said = [&] { return std::ranges::count(game.log, line); };
+        game.restart();
+        game.goToMap();
+        bool inPlace = false;  // A frame has begun with the activity as the running screen.
+        bool early = false;
+        game.onFrame = [&] {
+            early = early || (said() > 0 && !inPlace);
+            inPlace = inPlace || !game.isOn<LEvel_2>();
+            stage().step();
+            early = early || (said() > 0 && !inPlace);
+        };
+        game.open(static_cast<Activity>(activity));
+        EXPECT_EQ(said(), 0) << "the activity has not had a frame yet";
+        game.wait(2);
+        EXPECT_FALSE(early);
+        EXPECT_EQ(said(), 1);
+        game.onFrame = [] { stage().step(); };
+    }
+}
 
 TEST_F(Map, TheRateButtonOpensTheStoreAndStays) {
     game.goToMap();
