@@ -32,8 +32,18 @@ Condition barAt(float percent) {
     };
 }
 
+/// Half-way through painting the face mask, or the conditioner, with some frames drawn in the background.
+Moment faceMask(const char* name, int framesInBackground) {
+    return {name,      kFaceSpa,   lit("Phase1_Brush.png"), "Phase1_Brush.png", {480, 330, 730, 570},
+            barAt(50), barAt(100), framesInBackground};
+}
+Moment conditioner(const char* name, int framesInBackground) {
+    return {name,      kHairSpa,   lit("3Condisner_Btn.png"), "3Condisner_Btn.png", {280, 80, 620, 580},
+            barAt(50), barAt(100), framesInBackground};
+}
+
 const Moment kMoments[] = {
-    {"FaceMask", kFaceSpa, lit("Phase1_Brush.png"), "Phase1_Brush.png", {480, 330, 730, 570}, barAt(50), barAt(100)},
+    faceMask("FaceMask", 0),
     {"Gel",
      kBackSpa,
      seen("p2_Rub.png"),
@@ -41,46 +51,12 @@ const Moment kMoments[] = {
      {240, 260, 450, 430},
      logged("MaskCNT=28"),
      logged("MaskCNT=57")},
-    {"Conditioner",
-     kHairSpa,
-     lit("3Condisner_Btn.png"),
-     "3Condisner_Btn.png",
-     {280, 80, 620, 580},
-     barAt(50),
-     barAt(100)},
+    conditioner("Conditioner", 0),
     {"ColourPopupTitle", kHairStyling, seen("p6_Panel2.png")},
-    {"FaceMaskAfterAFrame",
-     kFaceSpa,
-     lit("Phase1_Brush.png"),
-     "Phase1_Brush.png",
-     {480, 330, 730, 570},
-     barAt(50),
-     barAt(100),
-     1},
-    {"FaceMaskAfterFrames",
-     kFaceSpa,
-     lit("Phase1_Brush.png"),
-     "Phase1_Brush.png",
-     {480, 330, 730, 570},
-     barAt(50),
-     barAt(100),
-     5},
-    {"ConditionerAfterAFrame",
-     kHairSpa,
-     lit("3Condisner_Btn.png"),
-     "3Condisner_Btn.png",
-     {280, 80, 620, 580},
-     barAt(50),
-     barAt(100),
-     1},
-    {"ConditionerAfterFrames",
-     kHairSpa,
-     lit("3Condisner_Btn.png"),
-     "3Condisner_Btn.png",
-     {280, 80, 620, 580},
-     barAt(50),
-     barAt(100),
-     5},
+    faceMask("FaceMaskAfterAFrame", 1),
+    faceMask("FaceMaskAfterFrames", 5),
+    conditioner("ConditionerAfterAFrame", 1),
+    conditioner("ConditionerAfterFrames", 5),
 };
 
 void PrintTo(const Moment& moment, std::ostream* out) { *out << moment.name; }
