@@ -65,8 +65,9 @@ void measureScreenChanges(Game& game) {
 /// Percent of a core at rest in a real window before frames that would look like the last were spared, as measured
 /// then on a quiet machine, and the goal now. The still map under 2 %, and the photo shoot, as still, under 3 %; the
 /// title no dearer than the dearest run then; the award half of what it cost while it was still drawn whole (271 %).
-/// Each other activity about half again what it cost at most in three runs on a busy machine, each timed from the line
-/// that the activity logs once it is in place: room for a noisy machine, while a real step back fails.
+/// Each other activity about half again the most that it cost in eight runs, four of them on a busy machine, each
+/// timed from the line that the activity logs once it is in place: room for a noisy machine, while a real step back
+/// fails.
 struct AtRest {
     const char* screen;
     double before;
@@ -78,8 +79,8 @@ constexpr std::array<AtRest, 10> kAtRest{{{"title", 318, 336},
                                           {"back spa", 209, 18},
                                           {"hair spa", 187, 24},
                                           {"hair styling", 206, 18},
-                                          {"make-up", 207, 27},
-                                          {"dress-up", 194, 30},
+                                          {"make-up", 207, 35},
+                                          {"dress-up", 194, 35},
                                           {"photo shoot", 188, 3},
                                           {"award", 268, 135}}};
 
