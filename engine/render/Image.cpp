@@ -2,15 +2,12 @@
 
 #include <SDL_image.h>
 #include <png.h>
-#include <sys/mman.h>
 
 #include <array>
-#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <memory>
-#include <new>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
@@ -19,8 +16,6 @@ namespace engine {
 namespace {
 
 constexpr std::uint32_t kLargestSide = 4096;
-constexpr std::size_t kMappedBytes = 128 * 1024;  // Smaller blocks are cheaper from the heap, and leave no gap.
-std::atomic<std::size_t> mappedBytes = 0;         // Taken on any thread.
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -101,28 +96,6 @@ std::string encode(const Image& image) {
 }
 
 }  // namespace
-
-// The sanitizers watch only what the heap gives.
-#ifndef __SANITIZE_ADDRESS__
-void* takePixelMemory(std::size_t bytes) {
-    if (bytes < kMappedBytes) return ::operator new(bytes);
-    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED) throw std::bad_alloc();
-    mappedBytes += bytes;
-    return memory;
-}
-
-void givePixelMemoryBack(void* memory, std::size_t bytes) noexcept {
-    if (bytes < kMappedBytes) return ::operator delete(memory, bytes);
-    munmap(memory, bytes);
-    mappedBytes -= bytes;
-}
-#else
-void* takePixelMemory(std::size_t bytes) { return ::operator new(bytes); }
-void givePixelMemoryBack(void* memory, std::size_t bytes) noexcept { ::operator delete(memory, bytes); }
-#endif
-
-std::size_t pixelMemoryOutsideTheHeap() { return mappedBytes; }
 
 std::optional<Size> measurePng(const std::filesystem::path& file) {
     struct {

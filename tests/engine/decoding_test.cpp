@@ -194,20 +194,6 @@ TEST_F(Decoding, OnlyWhatAFrameShowsIsDecoded) {
     EXPECT_TRUE(textures().get(names[2])->awaitsFile());
 }
 
-// A worker's heap would keep it: over twenty tours the game's resident memory grew by 25 MB.
-TEST(PixelMemory, ALargeImageGivesItsMemoryBackWhenItGoes) {
-    const std::size_t before = pixelMemoryOutsideTheHeap();
-    {
-        const Image large = Image::blank(1024, 512);
-        const Image small = Image::blank(16, 16);
-#ifndef __SANITIZE_ADDRESS__  // Under the sanitizers all of it comes from the heap, which they watch.
-        EXPECT_EQ(pixelMemoryOutsideTheHeap(), before + large.pixels.size() * sizeof(Pixel));
-#endif
-        std::thread([] { const Image onAWorker = Image::blank(800, 600); }).join();
-    }
-    EXPECT_EQ(pixelMemoryOutsideTheHeap(), before);
-}
-
 TEST(SideBySide, TakesEveryResultOnceInOrderOnThisThread) {
     for (const std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{200}}) {
         std::vector<std::atomic<int>> made(count);
