@@ -1,10 +1,8 @@
 #include "engine/render/Image.h"
 
 #include <SDL_image.h>
-#include <png.h>
 
 #include <array>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -20,58 +18,6 @@ constexpr std::uint32_t kLargestSide = 4096;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Surface own(SDL_Surface* surface) { return {surface, SDL_FreeSurface}; }
-
-/// A libpng reader and what it has read of one file. It reports an error by a long jump back into whichever of the
-/// functions below was reading: only libpng's own frames lie between, and the functions keep nothing with a destructor.
-class PngReading {
-public:
-    explicit PngReading(std::FILE* file)
-        : png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr)),
-          info_(png_ != nullptr ? png_create_info_struct(png_) : nullptr) {
-        if (info_ != nullptr) png_init_io(png_, file);
-    }
-    ~PngReading() { png_destroy_read_struct(&png_, &info_, nullptr); }
-    PngReading(const PngReading&) = delete;
-    PngReading& operator=(const PngReading&) = delete;
-
-    /// Reads up to the pixels, set to give every kind of PNG as 8-bit RGBA rows without padding. False if it cannot.
-    bool readHeader(int& width, int& height) {
-        if (info_ == nullptr || setjmp(png_jmpbuf(png_)) != 0) return false;
-        png_read_info(png_, info_);
-        png_set_strip_16(png_);
-        png_set_packing(png_);
-        png_set_expand(png_);  // A palette to RGB, gray of fewer bits to eight, a transparent colour to alpha.
-        png_set_gray_to_rgb(png_);
-        png_set_add_alpha(png_, kOpaque, PNG_FILLER_AFTER);
-        png_set_interlace_handling(png_);
-        png_read_update_info(png_, info_);
-        width = static_cast<int>(png_get_image_width(png_, info_));
-        height = static_cast<int>(png_get_image_height(png_, info_));
-        if (std::max(width, height) > static_cast<int>(kLargestSide)) return false;  // As no texture may be.
-        return png_get_rowbytes(png_, info_) == static_cast<std::size_t>(width) * sizeof(Pixel);
-    }
-    /// Reads every row of pixels, leaving whatever follows them unread, as a short end is no harm. False if it cannot.
-    bool readRows(png_bytep* rows) {
-        if (setjmp(png_jmpbuf(png_)) != 0) return false;
-        png_read_image(png_, rows);
-        return true;
-    }
-
-private:
-    png_structp png_;
-    png_infop info_;
-};
-
-std::optional<Image> decode(std::FILE* file) {
-    PngReading reading(file);
-    Image image;
-    if (!reading.readHeader(image.width, image.height)) return std::nullopt;
-    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
-    std::vector<png_bytep> rows(static_cast<std::size_t>(image.height));
-    for (int row = 0; row < image.height; ++row) rows[row] = reinterpret_cast<png_bytep>(&image.at(0, row));
-    if (!reading.readRows(rows.data())) return std::nullopt;
-    return image;
-}
 
 void premultiply(Image& image) {
     for (Pixel& pixel : image.pixels) {
@@ -112,10 +58,14 @@ std::optional<Size> measurePng(const std::filesystem::path& file) {
 }
 
 std::optional<Image> loadPng(const std::filesystem::path& file) {
-    const std::unique_ptr<std::FILE, decltype(&std::fclose)> opened(std::fopen(file.c_str(), "rb"), std::fclose);
-    if (!opened) return std::nullopt;
-    std::optional<Image> image = decode(opened.get());
-    if (image) premultiply(*image);
+    Surface surface = own(IMG_Load(file.c_str()));
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface = own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface) return std::nullopt;
+    const auto* first = static_cast<const Pixel*>(surface->pixels);  // Rows of four-byte pixels have no padding.
+    Image image{surface->w, surface->h, {first, first + static_cast<std::ptrdiff_t>(surface->w) * surface->h}};
+    premultiply(image);
     return image;
 }
 
