@@ -56,10 +56,11 @@ std::pair<std::string, bool> compare(const std::vector<Holdings>& rounds) {
     return {grown.empty() ? counts : "growing (" + grown + "): " + counts, grown.empty()};
 }
 
-/// Megabytes of the heap in use, large blocks included: what was freed does not count, as it does in resident memory.
+/// Megabytes of the heap in use, large blocks and those of pixels included: what was freed does not count, as it does
+/// in resident memory.
 double heapInUse() {
     const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+    return static_cast<double>(heap.uordblks + heap.hblkhd + pixelMemoryOutsideTheHeap()) / (1 << 20);
 }
 
 /// How much the values grow from first to last by the line that fits them best.

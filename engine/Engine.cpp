@@ -9,6 +9,23 @@ namespace {
 
 Engine* current = nullptr;
 
+/// The scene rendered. The pictures that it shows for the first time are decoded all at once and side by side, before
+/// it is rendered again: one after another, as the renderer meets them, they would hold up the change of a screen.
+Renderer rendered(const Scene* scene, Size space, Size pixels) {
+    Renderer renderer(space, pixels);
+    if (scene == nullptr) return renderer;
+    {
+        const Texture::DecodingHeldOff heldOff;
+        scene->render(renderer);
+    }
+    const std::vector<Texture*> undecoded = renderer.undecoded();
+    if (undecoded.empty()) return renderer;
+    Texture::decodeAll(undecoded);
+    Renderer again(space, pixels);
+    scene->render(again);
+    return again;
+}
+
 }  // namespace
 
 Stage& stage() { return current->stage_; }
@@ -52,8 +69,7 @@ Drawn Engine::draw() const {
         Texture::forgetKeptDrawings();  // The context lived through it.
         drawingsKept_ = false;
     }
-    Renderer renderer(stage_.designSize(), platform_.windowPixels);
-    if (const Scene* scene = stage_.runningScene()) scene->render(renderer);
+    Renderer renderer = rendered(stage_.runningScene(), stage_.designSize(), platform_.windowPixels);
     if (shown_ == renderer.sketch()) return Drawn::Nothing;
     const std::optional<Rect> changed =
         shown_ && platform_.windowKeepsFrames ? changedArea(*shown_, renderer.sketch()) : std::nullopt;

@@ -1,6 +1,6 @@
 # Shared by ./play, ./test and .ci/run, which source it from the project's root.
 
-play_packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libgles-dev
+play_packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev libpng-dev libsdl2-mixer-dev libgles-dev
     libegl-mesa0 libgl1-mesa-dri libpango1.0-dev librsvg2-dev libpugixml-dev nlohmann-json3-dev
     fonts-comfortaa fonts-dejavu-core fonts-wqy-microhei)
 test_packages=(libgtest-dev libgmock-dev default-jdk-headless xvfb xauth xdotool python3 sox libsox-fmt-mp3

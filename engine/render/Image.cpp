@@ -1,11 +1,16 @@
 #include "engine/render/Image.h"
 
 #include <SDL_image.h>
+#include <png.h>
+#include <sys/mman.h>
 
 #include <array>
+#include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <new>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
@@ -14,10 +19,64 @@ namespace engine {
 namespace {
 
 constexpr std::uint32_t kLargestSide = 4096;
+constexpr std::size_t kMappedBytes = 128 * 1024;  // Smaller blocks are cheaper from the heap, and leave no gap.
+std::atomic<std::size_t> mappedBytes = 0;         // Taken on any thread.
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Surface own(SDL_Surface* surface) { return {surface, SDL_FreeSurface}; }
+
+/// A libpng reader and what it has read of one file. It reports an error by a long jump back into whichever of the
+/// functions below was reading: only libpng's own frames lie between, and the functions keep nothing with a destructor.
+class PngReading {
+public:
+    explicit PngReading(std::FILE* file)
+        : png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr)),
+          info_(png_ != nullptr ? png_create_info_struct(png_) : nullptr) {
+        if (info_ != nullptr) png_init_io(png_, file);
+    }
+    ~PngReading() { png_destroy_read_struct(&png_, &info_, nullptr); }
+    PngReading(const PngReading&) = delete;
+    PngReading& operator=(const PngReading&) = delete;
+
+    /// Reads up to the pixels, set to give every kind of PNG as 8-bit RGBA rows without padding. False if it cannot.
+    bool readHeader(int& width, int& height) {
+        if (info_ == nullptr || setjmp(png_jmpbuf(png_)) != 0) return false;
+        png_read_info(png_, info_);
+        png_set_strip_16(png_);
+        png_set_packing(png_);
+        png_set_expand(png_);  // A palette to RGB, gray of fewer bits to eight, a transparent colour to alpha.
+        png_set_gray_to_rgb(png_);
+        png_set_add_alpha(png_, kOpaque, PNG_FILLER_AFTER);
+        png_set_interlace_handling(png_);
+        png_read_update_info(png_, info_);
+        width = static_cast<int>(png_get_image_width(png_, info_));
+        height = static_cast<int>(png_get_image_height(png_, info_));
+        if (std::max(width, height) > static_cast<int>(kLargestSide)) return false;  // As no texture may be.
+        return png_get_rowbytes(png_, info_) == static_cast<std::size_t>(width) * sizeof(Pixel);
+    }
+    /// Reads every row of pixels, leaving whatever follows them unread, as a short end is no harm. False if it cannot.
+    bool readRows(png_bytep* rows) {
+        if (setjmp(png_jmpbuf(png_)) != 0) return false;
+        png_read_image(png_, rows);
+        return true;
+    }
+
+private:
+    png_structp png_;
+    png_infop info_;
+};
+
+std::optional<Image> decode(std::FILE* file) {
+    PngReading reading(file);
+    Image image;
+    if (!reading.readHeader(image.width, image.height)) return std::nullopt;
+    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+    std::vector<png_bytep> rows(static_cast<std::size_t>(image.height));
+    for (int row = 0; row < image.height; ++row) rows[row] = reinterpret_cast<png_bytep>(&image.at(0, row));
+    if (!reading.readRows(rows.data())) return std::nullopt;
+    return image;
+}
 
 void premultiply(Image& image) {
     for (Pixel& pixel : image.pixels) {
@@ -43,6 +102,28 @@ std::string encode(const Image& image) {
 
 }  // namespace
 
+// The sanitizers watch only what the heap gives.
+#ifndef __SANITIZE_ADDRESS__
+void* takePixelMemory(std::size_t bytes) {
+    if (bytes < kMappedBytes) return ::operator new(bytes);
+    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) throw std::bad_alloc();
+    mappedBytes += bytes;
+    return memory;
+}
+
+void givePixelMemoryBack(void* memory, std::size_t bytes) noexcept {
+    if (bytes < kMappedBytes) return ::operator delete(memory, bytes);
+    munmap(memory, bytes);
+    mappedBytes -= bytes;
+}
+#else
+void* takePixelMemory(std::size_t bytes) { return ::operator new(bytes); }
+void givePixelMemoryBack(void* memory, std::size_t bytes) noexcept { ::operator delete(memory, bytes); }
+#endif
+
+std::size_t pixelMemoryOutsideTheHeap() { return mappedBytes; }
+
 std::optional<Size> measurePng(const std::filesystem::path& file) {
     struct {
         std::array<char, 16> opening;
@@ -58,14 +139,10 @@ std::optional<Size> measurePng(const std::filesystem::path& file) {
 }
 
 std::optional<Image> loadPng(const std::filesystem::path& file) {
-    Surface surface = own(IMG_Load(file.c_str()));
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface = own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!surface) return std::nullopt;
-    const auto* first = static_cast<const Pixel*>(surface->pixels);  // Rows of four-byte pixels have no padding.
-    Image image{surface->w, surface->h, {first, first + static_cast<std::ptrdiff_t>(surface->w) * surface->h}};
-    premultiply(image);
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> opened(std::fopen(file.c_str(), "rb"), std::fclose);
+    if (!opened) return std::nullopt;
+    std::optional<Image> image = decode(opened.get());
+    if (image) premultiply(*image);
     return image;
 }
 

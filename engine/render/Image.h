@@ -19,15 +19,38 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 };
 
+/// Memory for pixels. A large block comes straight from the system and goes straight back when it is freed,
+/// whichever thread took it: a picture decoded on a worker thread would otherwise leave its memory in a heap of that
+/// thread's own, where no other allocation can use it.
+void* takePixelMemory(std::size_t bytes);
+void givePixelMemoryBack(void* memory, std::size_t bytes) noexcept;
+/// The bytes of those large blocks in use now, which the heap's own figures leave out.
+std::size_t pixelMemoryOutsideTheHeap();
+
+template <class Item>
+struct PixelAllocator {
+    using value_type = Item;
+
+    PixelAllocator() = default;
+    template <class Other>
+    explicit PixelAllocator(const PixelAllocator<Other>& /*other*/) {}
+
+    Item* allocate(std::size_t count) { return static_cast<Item*>(takePixelMemory(count * sizeof(Item))); }
+    void deallocate(Item* items, std::size_t count) noexcept { givePixelMemoryBack(items, count * sizeof(Item)); }
+    bool operator==(const PixelAllocator&) const = default;
+};
+
+using Pixels = std::vector<Pixel, PixelAllocator<Pixel>>;
+
 /// Pixels in memory, the top row first.
 struct Image {
     int width = 0;
     int height = 0;
-    std::vector<Pixel> pixels;
+    Pixels pixels;
 
     /// A transparent image.
     static Image blank(int width, int height) {
-        return {width, height, std::vector<Pixel>(static_cast<std::size_t>(width) * height)};
+        return {width, height, Pixels(static_cast<std::size_t>(width) * height)};
     }
     Size size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
     const Pixel& at(int x, int row) const { return pixels[static_cast<std::size_t>(row) * width + x]; }

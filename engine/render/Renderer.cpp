@@ -254,6 +254,18 @@ void Renderer::takeUp(const Style& style) {
     }
 }
 
+// Finishing decodes the texture of every mark that does not erase, when it takes up the mark's ink.
+std::vector<Texture*> Renderer::undecoded() const {
+    std::vector<Texture*> found;
+    for (std::size_t index = 0; index < drawings_.size(); ++index) {
+        Texture* texture = drawings_[index].texture.get();
+        if (sketch_.marks[index].blend != Blend::Erase && texture != nullptr && texture->awaitsFile()) {
+            found.push_back(texture);
+        }
+    }
+    return found;
+}
+
 namespace {
 
 /// Beyond this share of the target, drawing a box costs about what drawing it all does.

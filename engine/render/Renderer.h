@@ -37,6 +37,8 @@ public:
     /// out, and the pass logs that once.
     void draw(const std::shared_ptr<Texture>& texture, const Rect& part, const Transform& toSpace, const Paint& paint);
     const Sketch& sketch() const { return sketch_; }
+    /// The textures of what was added that still await their files, in the order that finishing would decode them.
+    std::vector<Texture*> undecoded() const;
 
     /// Replaces what the window shows.
     void finishOnWindow();

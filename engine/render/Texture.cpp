@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/SideBySide.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -30,7 +31,23 @@ std::unordered_set<Texture*>& everyTexture() {
 
 Image blankOf(Size size) { return Image::blank(static_cast<int>(size.width), static_cast<int>(size.height)); }
 
+bool decodingHeldOff = false;
+
 }  // namespace
+
+/// What of a picture goes to the graphics card, worked out on any thread: where it is inked, and that part's pixels.
+struct Texture::Ready {
+    Ink ink;
+    Image inked;
+
+    explicit Ready(Image image) : ink(findInk(image)) {
+        if (ink.bounds == Rect::of(image.size())) {
+            inked = std::move(image);
+        } else if (!ink.bounds.empty()) {
+            inked = crop(image, ink.bounds);
+        }
+    }
+};
 
 Texture::Texture(std::filesystem::path file) : file_(std::move(file)) {
     const std::optional<Size> size = measurePng(file_);
@@ -41,9 +58,9 @@ Texture::Texture(std::filesystem::path file) : file_(std::move(file)) {
 }
 
 Texture::Texture(Recipe recipe) : recipe_(std::move(recipe)) {
-    const Image image = recipe_();
+    Image image = recipe_();
     size_ = image.size();
-    store(image);
+    store(Ready(std::move(image)));
     everyTexture().insert(this);
 }
 
@@ -58,15 +75,42 @@ Texture::~Texture() {
 }
 
 const Ink& Texture::ink() {
-    if (!std::exchange(undecoded_, false)) return ink_;
+    if (!undecoded_ || (decodingHeldOff && !recipe_)) return ink_;
+    undecoded_ = false;
     if (recipe_) {
-        store(recipe_());
-    } else if (const std::optional<Image> image = loadPng(file_)) {
-        store(*image);
+        store(Ready(recipe_()));
+    } else if (std::optional<Image> image = loadPng(file_)) {
+        store(Ready(std::move(*image)));
     } else {
         reportDamage();
     }
     return ink_;
+}
+
+Texture::DecodingHeldOff::DecodingHeldOff() { decodingHeldOff = true; }
+
+Texture::DecodingHeldOff::~DecodingHeldOff() { decodingHeldOff = false; }
+
+// Only the files are read on the workers: a texture is touched on this thread alone.
+void Texture::decodeAll(std::vector<Texture*> textures) {
+    std::unordered_set<Texture*> met;
+    std::erase_if(textures, [&](Texture* texture) { return !texture->awaitsFile() || !met.insert(texture).second; });
+    std::vector<std::optional<Ready>> decoded(textures.size());
+    sideBySide(
+        textures.size(),
+        [&](std::size_t index) {
+            if (std::optional<Image> image = loadPng(textures[index]->file_)) decoded[index].emplace(std::move(*image));
+        },
+        [&](std::size_t index) {
+            Texture& texture = *textures[index];
+            texture.undecoded_ = false;
+            if (decoded[index]) {
+                texture.store(std::move(*decoded[index]));
+            } else {
+                texture.reportDamage();
+            }
+            decoded[index].reset();
+        });
 }
 
 Texture::Holdings Texture::holdings() {
@@ -105,13 +149,9 @@ void Texture::remake() {
     upload(Rect::of(size_), drawing.pixels.data());
 }
 
-void Texture::store(const Image& image) {
-    ink_ = findInk(image);
-    if (ink_.bounds == Rect::of(image.size())) {
-        upload(ink_.bounds, image.pixels.data());
-    } else if (!ink_.bounds.empty()) {
-        upload(ink_.bounds, crop(image, ink_.bounds).pixels.data());
-    }
+void Texture::store(Ready ready) {
+    ink_ = std::move(ready.ink);
+    if (!ink_.bounds.empty()) upload(ink_.bounds, ready.inked.pixels.data());
 }
 
 void Texture::upload(const Rect& part, const Pixel* pixels) {

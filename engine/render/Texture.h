@@ -25,8 +25,10 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     Size size() const { return size_; }
-    /// Decodes the file, if that is still to do.
+    /// Decodes the file, if that is still to do, unless decoding is held off.
     const Ink& ink();
+    /// Is its file still to be decoded?
+    bool awaitsFile() const { return undecoded_ && !recipe_; }
     /// Tells a texture that was drawn into where.
     void addInk(const Rect& area) { ink_.bounds = ink_.bounds.joined(area.grown(1).overlap(stored_)); }
     /// The GL texture coordinates of a point of the picture.
@@ -49,6 +51,19 @@ public:
     };
     static Holdings holdings();
 
+    /// While one lives, ink() leaves files undecoded, as if they were empty, so that what a frame meets can be found
+    /// first and decoded all at once.
+    class DecodingHeldOff {
+    public:
+        DecodingHeldOff();
+        ~DecodingHeldOff();
+        DecodingHeldOff(const DecodingHeldOff&) = delete;
+        DecodingHeldOff& operator=(const DecodingHeldOff&) = delete;
+    };
+    /// Decodes the files of those that await them side by side, on the cores there are, and stores the pictures in
+    /// this order, on this thread, as ink() would have one after another.
+    static void decodeAll(std::vector<Texture*> textures);
+
     // For a change of GL context, which takes every texture with it.
 
     /// Copies what each texture that was drawn into holds, while the context that holds it is still there.
@@ -60,7 +75,8 @@ public:
     static void remakeAll();
 
 private:
-    void store(const Image& image);
+    struct Ready;
+    void store(Ready ready);
     void upload(const Rect& part, const Pixel* pixels);
     void remake();
     void reportDamage() const;

@@ -30,7 +30,7 @@ protected:
     /// Makes an asset of one colour, and returns its name.
     std::string plainPicture(Colour colour, int width = 100, int height = 100) {
         std::string name = "plain" + std::to_string(++pictures) + ".png";
-        savePng({width, height, std::vector<Pixel>(width * height, {colour.red, colour.green, colour.blue, 255})},
+        savePng({width, height, Pixels(width * height, {colour.red, colour.green, colour.blue, 255})},
                 game.assetFolder / name);
         return name;
     }

@@ -1,0 +1,229 @@
+#include <SDL_image.h>
+#include <png.h>
+
+#include <atomic>
+#include <iterator>
+#include <memory>
+#include <numeric>
+#include <random>
+#include <thread>
+
+#include "engine/core/SideBySide.h"
+#include "tests/engine/EngineTest.h"
+
+namespace {
+
+using Decoding = EngineTest;
+
+/// The picture as the engine read it before it had a decoder of its own: SDL_image, then premultiplied.
+std::optional<Image> decodedBySdl(const std::filesystem::path& file) {
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface = Surface(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    }
+    if (!surface) return std::nullopt;
+    const auto* first = static_cast<const Pixel*>(surface->pixels);
+    Image image{surface->w, surface->h, {first, first + static_cast<std::ptrdiff_t>(surface->w) * surface->h}};
+    for (Pixel& pixel : image.pixels) {
+        if (pixel.alpha == kOpaque || pixel == Pixel{}) continue;
+        const auto scaled = [&](std::uint8_t value) {
+            return static_cast<std::uint8_t>((value * pixel.alpha + 127) / 255);
+        };
+        pixel = {scaled(pixel.red), scaled(pixel.green), scaled(pixel.blue), pixel.alpha};
+    }
+    return image;
+}
+
+void expectDecodedAsBySdl(const std::filesystem::path& file) {
+    const std::optional<Image> expected = decodedBySdl(file);
+    const std::optional<Image> decoded = loadPng(file);
+    ASSERT_EQ(decoded.has_value(), expected.has_value()) << file;
+    if (!expected) return;
+    ASSERT_EQ(decoded->width, expected->width) << file;
+    ASSERT_EQ(decoded->height, expected->height) << file;
+    const auto differs = std::mismatch(decoded->pixels.begin(), decoded->pixels.end(), expected->pixels.begin());
+    EXPECT_EQ(differs.first, decoded->pixels.end())
+        << file << " differs at pixel " << differs.first - decoded->pixels.begin() << ": "
+        << testing::PrintToString(*differs.first) << " against " << testing::PrintToString(*differs.second);
+}
+
+/// A kind of PNG, as libpng names it, to be filled with noise.
+struct Kind {
+    int colourType;
+    int bitDepth;
+    bool interlaced = false;
+    bool transparency = false;  ///< A tRNS chunk: a transparent colour, or alphas for some of a palette.
+};
+
+/// Writes a picture of that kind, and returns its rows as written.
+std::vector<png_byte> writeNoise(const std::filesystem::path& file, const Kind& kind) {
+    constexpr int kSide = 37;  // Odd, so that packed rows end in part of a byte.
+    std::unique_ptr<std::FILE, decltype(&std::fclose)> out(std::fopen(file.c_str(), "wb"), std::fclose);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, out.get());
+    png_set_IHDR(png, info, kSide, kSide, kind.bitDepth, kind.colourType,
+                 kind.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    std::mt19937 noise(kind.colourType * 100 + kind.bitDepth);
+    const auto byte = [&] { return static_cast<png_byte>(noise()); };
+    std::vector<png_color> palette(std::size_t{1} << std::min(kind.bitDepth, 8));
+    for (png_color& colour : palette) colour = {byte(), byte(), byte()};
+    std::vector<png_byte> alphas(palette.size() / 2, 255);
+    for (std::size_t entry = 0; entry < alphas.size(); entry += 3) alphas[entry] = entry % 2 == 0 ? 0 : byte();
+    png_color_16 transparent{0, 7, 7, 7, 7};
+    if (kind.colourType == PNG_COLOR_TYPE_PALETTE) {
+        png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+        if (kind.transparency) png_set_tRNS(png, info, alphas.data(), static_cast<int>(alphas.size()), nullptr);
+    } else if (kind.transparency) {
+        png_set_tRNS(png, info, nullptr, 0, &transparent);
+    }
+    png_write_info(png, info);
+    std::vector<png_byte> pixels(png_get_rowbytes(png, info) * kSide);
+    for (std::size_t at = 0; at < pixels.size(); ++at) pixels[at] = at % 5 == 0 ? 7 : byte();  // Some are the key.
+    std::vector<png_bytep> rows;
+    for (int row = 0; row < kSide; ++row) rows.push_back(&pixels[row * png_get_rowbytes(png, info)]);
+    png_write_image(png, rows.data());
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return pixels;
+}
+
+std::filesystem::path nameOf(const Kind& kind, const std::filesystem::path& folder) {
+    return folder / ("kind" + std::to_string(kind.colourType) + "_" + std::to_string(kind.bitDepth) +
+                     (kind.interlaced ? "i" : "") + (kind.transparency ? "t" : "") + ".png");
+}
+
+TEST_F(Decoding, EveryPictureOfTheGameIsDecodedAsBefore) {
+    int pictures = 0;
+    for (const auto& asset : std::filesystem::directory_iterator(game.assetFolder)) {
+        if (asset.path().extension() != ".png") continue;
+        expectDecodedAsBySdl(asset.path());
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 500);
+}
+
+TEST_F(Decoding, EveryKindOfPngIsDecodedAsBefore) {
+    constexpr std::array<Kind, 19> kKinds{{{PNG_COLOR_TYPE_GRAY, 1},
+                                           {PNG_COLOR_TYPE_GRAY, 2},
+                                           {PNG_COLOR_TYPE_GRAY, 4},
+                                           {PNG_COLOR_TYPE_GRAY, 8},
+                                           {PNG_COLOR_TYPE_GRAY, 16},
+                                           {PNG_COLOR_TYPE_GRAY_ALPHA, 8},
+                                           {PNG_COLOR_TYPE_GRAY_ALPHA, 16},
+                                           {PNG_COLOR_TYPE_RGB, 8},
+                                           {PNG_COLOR_TYPE_RGB, 16},
+                                           {PNG_COLOR_TYPE_RGB, 8, false, true},
+                                           {PNG_COLOR_TYPE_RGB, 16, false, true},
+                                           {PNG_COLOR_TYPE_PALETTE, 1},
+                                           {PNG_COLOR_TYPE_PALETTE, 4},
+                                           {PNG_COLOR_TYPE_PALETTE, 8},
+                                           {PNG_COLOR_TYPE_PALETTE, 8, false, true},
+                                           {PNG_COLOR_TYPE_PALETTE, 2, true, true},
+                                           {PNG_COLOR_TYPE_RGB_ALPHA, 8},
+                                           {PNG_COLOR_TYPE_RGB_ALPHA, 16},
+                                           {PNG_COLOR_TYPE_RGB_ALPHA, 8, true}}};
+    for (const Kind& kind : kKinds) {
+        writeNoise(nameOf(kind, game.folder()), kind);
+        expectDecodedAsBySdl(nameOf(kind, game.folder()));
+    }
+}
+
+// SDL_image gave such a picture colours that were not gray at all.
+TEST_F(Decoding, AGrayPictureWithATransparentShadeStaysGray) {
+    constexpr Kind kKind{PNG_COLOR_TYPE_GRAY, 8, false, true};
+    const std::vector<png_byte> shades = writeNoise(nameOf(kKind, game.folder()), kKind);
+    const Image image = loadPng(nameOf(kKind, game.folder())).value();
+    ASSERT_EQ(image.pixels.size(), shades.size());
+    for (std::size_t at = 0; at < shades.size(); ++at) {
+        const png_byte shade = shades[at];
+        const Pixel expected = shade == 7 ? Pixel{} : Pixel{shade, shade, shade, kOpaque};
+        ASSERT_EQ(image.pixels[at], expected) << at;
+    }
+}
+
+TEST_F(Decoding, WhatWasRefusedIsRefusedAndWhatWasReadIsRead) {
+    const std::filesystem::path good = game.assetFolder / plainPicture(kGreen, 300, 200);
+    std::ifstream in(good, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const std::size_t pixelsAt = bytes.find("IDAT") + 4;
+    const auto write = [&](const std::string& name, std::string contents) {
+        writeAsset(name, contents);
+        return game.assetFolder / name;
+    };
+    std::string changed = bytes;
+    changed[pixelsAt + 10] ^= 1;
+    const std::vector<std::pair<std::filesystem::path, bool>> kCases{
+        {game.assetFolder / "absent.png", false},
+        {write("junk.png", "\x89PNG\r\n\x1a\nnot a picture"), false},
+        {write("header.png", bytes.substr(0, 40)), false},
+        {write("half.png", bytes.substr(0, pixelsAt + (bytes.size() - pixelsAt) / 2)), false},
+        {write("changed.png", changed), false},
+        {write("no_end.png", bytes.substr(0, bytes.size() - 12)), true},
+    };
+    for (const auto& [file, read] : kCases) {
+        EXPECT_EQ(loadPng(file).has_value(), read) << file;
+        expectDecodedAsBySdl(file);
+    }
+}
+
+TEST_F(Decoding, PicturesMetTogetherAreEachShownOrNamed) {
+    const std::string cutShort = plainPicture(kRed);
+    std::filesystem::resize_file(game.assetFolder / cutShort, 60);
+    const std::array<Point, 4> places{{{200, 200}, {400, 200}, {600, 200}, {800, 200}}};
+    const std::array<std::string, 4> names{plainPicture(kRed), cutShort, plainPicture(kGreen), plainPicture(kBlue)};
+    for (std::size_t index = 0; index < places.size(); ++index) createSprite(layer(), names[index], places[index]);
+    const Image frame = game.look();
+    expectProblem(cutShort);
+    EXPECT_EQ(game.pixelAt(frame, places[0]), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(game.pixelAt(frame, places[1]), (Pixel{0, 0, 0, 255}));
+    EXPECT_EQ(game.pixelAt(frame, places[2]), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(game.pixelAt(frame, places[3]), (Pixel{0, 0, 255, 255}));
+}
+
+TEST_F(Decoding, OnlyWhatAFrameShowsIsDecoded) {
+    const std::array<std::string, 3> names{plainPicture(kRed), plainPicture(kGreen), plainPicture(kBlue)};
+    createSprite(layer(), names[0], kCentre);
+    createSprite(layer(), names[1], kCentre)->setVisible(false);
+    createSprite(layer(), names[2], {-500, -500});
+    EXPECT_THAT(seen(), IsAbout(kRed));
+    EXPECT_FALSE(textures().get(names[0])->awaitsFile());
+    EXPECT_TRUE(textures().get(names[1])->awaitsFile());
+    EXPECT_TRUE(textures().get(names[2])->awaitsFile());
+}
+
+// A worker's heap would keep it: over twenty tours the game's resident memory grew by 25 MB.
+TEST(PixelMemory, ALargeImageGivesItsMemoryBackWhenItGoes) {
+    const std::size_t before = pixelMemoryOutsideTheHeap();
+    {
+        const Image large = Image::blank(1024, 512);
+        const Image small = Image::blank(16, 16);
+#ifndef __SANITIZE_ADDRESS__  // Under the sanitizers all of it comes from the heap, which they watch.
+        EXPECT_EQ(pixelMemoryOutsideTheHeap(), before + large.pixels.size() * sizeof(Pixel));
+#endif
+        std::thread([] { const Image onAWorker = Image::blank(800, 600); }).join();
+    }
+    EXPECT_EQ(pixelMemoryOutsideTheHeap(), before);
+}
+
+TEST(SideBySide, TakesEveryResultOnceInOrderOnThisThread) {
+    for (const std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{200}}) {
+        std::vector<std::atomic<int>> made(count);
+        std::vector<std::size_t> taken;
+        const std::thread::id here = std::this_thread::get_id();
+        sideBySide(
+            count, [&](std::size_t index) { ++made[index]; },
+            [&](std::size_t index) {
+                EXPECT_EQ(made[index], 1);
+                EXPECT_EQ(std::this_thread::get_id(), here);
+                taken.push_back(index);
+            });
+        std::vector<std::size_t> expected(count);
+        std::iota(expected.begin(), expected.end(), 0);
+        EXPECT_EQ(taken, expected);
+    }
+}
+
+}  // namespace
