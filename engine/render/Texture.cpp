@@ -2,6 +2,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <functional>
+#include <numeric>
 #include <unordered_set>
 #include <utility>
 
@@ -91,26 +94,37 @@ Texture::DecodingHeldOff::DecodingHeldOff() { decodingHeldOff = true; }
 
 Texture::DecodingHeldOff::~DecodingHeldOff() { decodingHeldOff = false; }
 
-// Only the files are read on the workers: a texture is touched on this thread alone.
+// Only the files are read on the workers: a texture is touched on this thread alone. The largest pictures are begun
+// first, so that the last one to be done is a small one; damage is told in the order that the frame met the pictures.
 void Texture::decodeAll(std::vector<Texture*> textures) {
     std::unordered_set<Texture*> met;
     std::erase_if(textures, [&](Texture* texture) { return !texture->awaitsFile() || !met.insert(texture).second; });
+    std::vector<std::size_t> largestFirst(textures.size());
+    std::iota(largestFirst.begin(), largestFirst.end(), 0);
+    std::ranges::stable_sort(largestFirst, std::ranges::greater{}, [&](std::size_t index) {
+        return textures[index]->size_.width * textures[index]->size_.height;
+    });
     std::vector<std::optional<Ready>> decoded(textures.size());
+    std::vector<bool> damaged(textures.size(), false);
     sideBySide(
         textures.size(),
-        [&](std::size_t index) {
+        [&](std::size_t turn) {
+            const std::size_t index = largestFirst[turn];
             if (std::optional<Image> image = loadPng(textures[index]->file_)) decoded[index].emplace(std::move(*image));
         },
-        [&](std::size_t index) {
-            Texture& texture = *textures[index];
-            texture.undecoded_ = false;
+        [&](std::size_t turn) {
+            const std::size_t index = largestFirst[turn];
+            textures[index]->undecoded_ = false;
             if (decoded[index]) {
-                texture.store(std::move(*decoded[index]));
+                textures[index]->store(std::move(*decoded[index]));
+                decoded[index].reset();
             } else {
-                texture.reportDamage();
+                damaged[index] = true;
             }
-            decoded[index].reset();
         });
+    for (std::size_t index = 0; index < textures.size(); ++index) {
+        if (damaged[index]) textures[index]->reportDamage();
+    }
 }
 
 Texture::Holdings Texture::holdings() {

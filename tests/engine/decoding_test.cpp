@@ -1,7 +1,9 @@
 #include <SDL_image.h>
 #include <png.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <iterator>
 #include <memory>
 #include <numeric>
@@ -208,21 +210,36 @@ TEST(PixelMemory, ALargeImageGivesItsMemoryBackWhenItGoes) {
     EXPECT_EQ(pixelMemoryOutsideTheHeap(), before);
 }
 
-TEST(SideBySide, TakesEveryResultOnceInOrderOnThisThread) {
-    for (const std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{200}}) {
+// A slow first result must not hold the others up, nor may more be made at once than the few that may wait.
+TEST(SideBySide, TakesEveryResultOnceOnThisThreadAsSoonAsItIsMade) {
+    for (const std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{200}}) {
         std::vector<std::atomic<int>> made(count);
+        std::atomic<int> unTaken = 0;
+        std::atomic<int> mostUnTaken = 0;
         std::vector<std::size_t> taken;
         const std::thread::id here = std::this_thread::get_id();
         sideBySide(
-            count, [&](std::size_t index) { ++made[index]; },
+            count,
+            [&](std::size_t index) {
+                const int now = ++unTaken;
+                for (int most = mostUnTaken; now > most && !mostUnTaken.compare_exchange_weak(most, now);) {
+                }
+                if (index == 0 && count > 1) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                ++made[index];
+            },
             [&](std::size_t index) {
                 EXPECT_EQ(made[index], 1);
                 EXPECT_EQ(std::this_thread::get_id(), here);
+                --unTaken;
                 taken.push_back(index);
             });
-        std::vector<std::size_t> expected(count);
-        std::iota(expected.begin(), expected.end(), 0);
-        EXPECT_EQ(taken, expected);
+        ASSERT_EQ(taken.size(), count);
+        if (count > 1 && std::thread::hardware_concurrency() > 1) {
+            EXPECT_EQ(taken.back(), 0U) << "the slow first result held up the others";
+        }
+        EXPECT_LE(mostUnTaken, 10);
+        std::ranges::sort(taken);
+        for (std::size_t index = 0; index < count; ++index) EXPECT_EQ(taken[index], index);
     }
 }
 
