@@ -5,12 +5,14 @@
 #include <sys/mman.h>
 
 #include <array>
-#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <new>
+#include <unordered_set>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
@@ -20,7 +22,10 @@ namespace {
 
 constexpr std::uint32_t kLargestSide = 4096;
 constexpr std::size_t kMappedBytes = 128 * 1024;  // Smaller blocks are cheaper from the heap, and leave no gap.
-std::atomic<std::size_t> mappedBytes = 0;         // Taken on any thread.
+std::mutex mappedMutex;                           // Blocks are taken and given back on any thread.
+std::unordered_set<void*> mapped;
+std::size_t mappedBytes = 0;
+thread_local bool mapsPixels = false;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -102,27 +107,44 @@ std::string encode(const Image& image) {
 
 }  // namespace
 
-// The sanitizers watch only what the heap gives.
-#ifndef __SANITIZE_ADDRESS__
+// Mapping a block costs its faults and giving it back, about a millisecond for a picture that fills a third of the
+// window: the thread that draws takes its pixels from the heap.
 void* takePixelMemory(std::size_t bytes) {
-    if (bytes < kMappedBytes) return ::operator new(bytes);
-    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (!mapsPixels || bytes < kMappedBytes) return ::operator new(bytes);
+    // Every byte of it is written at once.
+    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (memory == MAP_FAILED) throw std::bad_alloc();
+    const std::scoped_lock lock(mappedMutex);
+    mapped.insert(memory);
     mappedBytes += bytes;
     return memory;
 }
 
 void givePixelMemoryBack(void* memory, std::size_t bytes) noexcept {
-    if (bytes < kMappedBytes) return ::operator delete(memory, bytes);
-    munmap(memory, bytes);
-    mappedBytes -= bytes;
+    if (bytes >= kMappedBytes) {
+        const std::scoped_lock lock(mappedMutex);
+        if (mapped.erase(memory) == 1) {
+            munmap(memory, bytes);
+            mappedBytes -= bytes;
+            return;
+        }
+    }
+    ::operator delete(memory, bytes);
 }
+
+// The sanitizers watch only what the heap gives.
+#ifndef __SANITIZE_ADDRESS__
+PixelsMapped::PixelsMapped(bool mapped) : was_(std::exchange(mapsPixels, mapped || mapsPixels)) {}
 #else
-void* takePixelMemory(std::size_t bytes) { return ::operator new(bytes); }
-void givePixelMemoryBack(void* memory, std::size_t bytes) noexcept { ::operator delete(memory, bytes); }
+PixelsMapped::PixelsMapped(bool /*mapped*/) : was_(mapsPixels) {}
 #endif
 
-std::size_t pixelMemoryOutsideTheHeap() { return mappedBytes; }
+PixelsMapped::~PixelsMapped() { mapsPixels = was_; }
+
+std::size_t pixelMemoryOutsideTheHeap() {
+    const std::scoped_lock lock(mappedMutex);
+    return mappedBytes;
+}
 
 std::optional<Size> measurePng(const std::filesystem::path& file) {
     struct {

@@ -19,12 +19,23 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 };
 
-/// Memory for pixels. A large block comes straight from the system and goes straight back when it is freed,
-/// whichever thread took it: a picture decoded on a worker thread would otherwise leave its memory in a heap of that
-/// thread's own, where no other allocation can use it.
+/// Memory for pixels, from the heap. But a large block taken on a thread while it maps its pixels comes straight from
+/// the system and goes straight back when it is freed, whichever thread frees it: a picture decoded on a worker thread
+/// would otherwise leave its memory in a heap of that thread's own, where no other allocation can use it.
 void* takePixelMemory(std::size_t bytes);
 void givePixelMemoryBack(void* memory, std::size_t bytes) noexcept;
-/// The bytes of those large blocks in use now, which the heap's own figures leave out.
+/// While one lives, made with true, this thread maps its large blocks of pixels.
+class PixelsMapped {
+public:
+    explicit PixelsMapped(bool mapped);
+    ~PixelsMapped();
+    PixelsMapped(const PixelsMapped&) = delete;
+    PixelsMapped& operator=(const PixelsMapped&) = delete;
+
+private:
+    bool was_;
+};
+/// The bytes of those mapped blocks in use now, which the heap's own figures leave out.
 std::size_t pixelMemoryOutsideTheHeap();
 
 template <class Item>

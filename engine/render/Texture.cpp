@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <numeric>
+#include <thread>
 #include <unordered_set>
 #include <utility>
 
@@ -108,8 +109,9 @@ void Texture::decodeAll(std::vector<Texture*> textures) {
     std::vector<bool> damaged(textures.size(), false);
     sideBySide(
         textures.size(),
-        [&](std::size_t turn) {
+        [&, drawing = std::this_thread::get_id()](std::size_t turn) {
             const std::size_t index = largestFirst[turn];
+            const PixelsMapped onAWorker(std::this_thread::get_id() != drawing);
             if (std::optional<Image> image = loadPng(textures[index]->file_)) decoded[index].emplace(std::move(*image));
         },
         [&](std::size_t turn) {

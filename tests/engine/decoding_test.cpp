@@ -196,16 +196,25 @@ TEST_F(Decoding, OnlyWhatAFrameShowsIsDecoded) {
     EXPECT_TRUE(textures().get(names[2])->awaitsFile());
 }
 
-// A worker's heap would keep it: over twenty tours the game's resident memory grew by 25 MB.
-TEST(PixelMemory, ALargeImageGivesItsMemoryBackWhenItGoes) {
+// A worker's heap would keep it: over twenty tours the game's resident memory grew by 25 MB. On the thread that
+// draws, the heap is quicker.
+TEST(PixelMemory, ALargeImageMadeOnAWorkerGivesItsMemoryBackWhenItGoes) {
     const std::size_t before = pixelMemoryOutsideTheHeap();
     {
-        const Image large = Image::blank(1024, 512);
-        const Image small = Image::blank(16, 16);
+        const Image drawn = Image::blank(1024, 512);
+        EXPECT_EQ(pixelMemoryOutsideTheHeap(), before);
+        std::optional<Image> large;
+        std::optional<Image> small;
+        std::thread([&] {
+            const PixelsMapped onAWorker(true);
+            large = Image::blank(1024, 512);
+            small = Image::blank(16, 16);
+        }).join();
 #ifndef __SANITIZE_ADDRESS__  // Under the sanitizers all of it comes from the heap, which they watch.
-        EXPECT_EQ(pixelMemoryOutsideTheHeap(), before + large.pixels.size() * sizeof(Pixel));
+        EXPECT_EQ(pixelMemoryOutsideTheHeap(), before + large->pixels.size() * sizeof(Pixel));
 #endif
-        std::thread([] { const Image onAWorker = Image::blank(800, 600); }).join();
+        large.reset();
+        EXPECT_EQ(pixelMemoryOutsideTheHeap(), before);
     }
     EXPECT_EQ(pixelMemoryOutsideTheHeap(), before);
 }
