@@ -12,12 +12,9 @@ Engine* current = nullptr;
 /// The scene rendered. The pictures that it shows for the first time are decoded all at once and side by side, before
 /// it is rendered again: one after another, as the renderer meets them, they would hold up the change of a screen.
 Renderer rendered(const Scene* scene, Size space, Size pixels) {
-    Renderer renderer(space, pixels);
+    Renderer renderer(space, pixels, Renderer::Decoding::HeldOff);
     if (scene == nullptr) return renderer;
-    {
-        const Texture::DecodingHeldOff heldOff;
-        scene->render(renderer);
-    }
+    scene->render(renderer);
     const std::vector<Texture*> undecoded = renderer.undecoded();
     if (undecoded.empty()) return renderer;
     Texture::decodeAll(undecoded);

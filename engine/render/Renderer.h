@@ -30,8 +30,15 @@ public:
         bool operator==(const Sketch&) const = default;
     };
 
+    /// When the pictures that a pass meets are decoded.
+    enum class Decoding {
+        AsMet,    ///< One after another, as the pass meets them.
+        HeldOff,  ///< A picture that awaits its file counts as empty while it is added, so that undecoded() finds
+                  ///< what a frame meets before any of it is decoded. Finishing still decodes it.
+    };
+
     /// A pass over a space of one size, which is stretched over a target of another.
-    Renderer(Size space, Size pixels);
+    Renderer(Size space, Size pixels, Decoding decoding = Decoding::AsMet);
 
     /// Adds a part of a texture, given in the picture's own units. One whose place is not a finite number is left
     /// out, and the pass logs that once.
@@ -71,12 +78,14 @@ private:
         Pixel colour;
     };
 
+    const Ink& inkOf(Texture& texture) const;
     void gather();
     void addInk(const Quad& whole);
     void leaveOut(const Rect& hidden);
     void submit(bool topRowFirst, const Rect& only) const;
     static void takeUp(const Style& style);
 
+    Decoding decoding_;
     Transform spaceToPixels_;
     Rect target_;
     Sketch sketch_;
