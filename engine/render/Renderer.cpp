@@ -128,7 +128,7 @@ void Renderer::draw(const std::shared_ptr<Texture>& texture, const Rect& part, c
     const Rect box = toPixels.apply(part);
     // Such a box is never culled, and every solid picture over it would cut it up without end.
     if (!finite(toPixels) || !finite(box)) {
-        if (!std::exchange(leftOutUnplaced_, true)) logProblem("Left out a picture whose place is not a number");
+        leftOutUnplaced_ = true;
         return;
     }
     if (box.overlap(target_).empty()) return;
@@ -394,6 +394,8 @@ std::optional<Rect> changedArea(const Renderer::Sketch& before, const Renderer::
     if (!found || cutsChanged || changed.area() > kWorthDrawingInPart * target.area()) return std::nullopt;
     return changed;
 }
+
+void logLeftOutUnplaced() { logProblem("Left out a picture whose place is not a number"); }
 
 void awaitDrawing() { glFinish(); }
 
