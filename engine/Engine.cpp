@@ -12,12 +12,9 @@ Engine* current = nullptr;
 /// The scene rendered. The pictures that it shows for the first time are decoded all at once and side by side, before
 /// it is rendered again: one after another, as the renderer meets them, they would hold up the change of a screen.
 Renderer rendered(const Scene* scene, Size space, Size pixels) {
-    Renderer renderer(space, pixels);
+    Renderer renderer(space, pixels, Renderer::Decoding::HeldOff);
     if (scene == nullptr) return renderer;
-    {
-        const Texture::DecodingHeldOff heldOff;
-        scene->render(renderer);
-    }
+    scene->render(renderer);
     const std::vector<Texture*> undecoded = renderer.undecoded();
     if (undecoded.empty()) return renderer;
     Texture::decodeAll(undecoded);
@@ -70,6 +67,9 @@ Drawn Engine::draw() const {
         drawingsKept_ = false;
     }
     Renderer renderer = rendered(stage_.runningScene(), stage_.designSize(), platform_.windowPixels);
+    // Told once while it lasts: every frame renders the scene anew.
+    if (renderer.leftOutUnplaced() && !leftOutUnplaced_) logLeftOutUnplaced();
+    leftOutUnplaced_ = renderer.leftOutUnplaced();
     if (shown_ == renderer.sketch()) return Drawn::Nothing;
     const std::optional<Rect> changed =
         shown_ && platform_.windowKeepsFrames ? changedArea(*shown_, renderer.sketch()) : std::nullopt;

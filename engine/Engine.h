@@ -91,6 +91,7 @@ private:
     bool inBackground_ = false;
     mutable bool drawingsKept_ = false;  // Until the game has drawn in the foreground with the context that kept them.
     mutable std::optional<Renderer::Sketch> shown_;  // What the window shows.
+    mutable bool leftOutUnplaced_ = false;  // Did the last frame leave out a picture whose place is not a number?
     ShaderCache shaders_;
     TextureCache textures_;
     FrameClock clock_;

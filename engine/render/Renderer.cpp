@@ -115,8 +115,9 @@ void drawFrom(const Vertex& first) {
 
 }  // namespace
 
-Renderer::Renderer(Size space, Size pixels)
-    : spaceToPixels_(Transform::placing({}, 0, {pixels.width / space.width, pixels.height / space.height})),
+Renderer::Renderer(Size space, Size pixels, Decoding decoding)
+    : decoding_(decoding),
+      spaceToPixels_(Transform::placing({}, 0, {pixels.width / space.width, pixels.height / space.height})),
       target_(Rect::of(pixels)),
       sketch_{pixels, {}} {}
 
@@ -127,7 +128,7 @@ void Renderer::draw(const std::shared_ptr<Texture>& texture, const Rect& part, c
     const Rect box = toPixels.apply(part);
     // Such a box is never culled, and every solid picture over it would cut it up without end.
     if (!finite(toPixels) || !finite(box)) {
-        if (!std::exchange(leftOutUnplaced_, true)) logProblem("Left out a picture whose place is not a number");
+        leftOutUnplaced_ = true;
         return;
     }
     if (box.overlap(target_).empty()) return;
@@ -137,7 +138,7 @@ void Renderer::draw(const std::shared_ptr<Texture>& texture, const Rect& part, c
         drawings_.push_back({texture, paint, snapped, false, {}});
         return;
     }
-    const Rect solid = paint.opacity == kOpaque ? texture->ink().solid.overlap(part) : Rect{};
+    const Rect solid = paint.opacity == kOpaque ? inkOf(*texture).solid.overlap(part) : Rect{};
     const bool blended = solid != part;
     // Smoothing lets a little of what is behind show at the rim of a solid area, unless that is the picture's own.
     Rect hides = !solid.empty() && keepsBoxes(toPixels) ? toPixels.apply(solid).grown(blended ? -2 : 0.01f) : Rect{};
@@ -145,6 +146,12 @@ void Renderer::draw(const std::shared_ptr<Texture>& texture, const Rect& part, c
     sketch_.marks.push_back({texture->stamp(), paint.material != nullptr ? paint.material->stamp : 0, part, toPixels,
                              premultiplied(paint), paint.blend, !hides.empty()});
     drawings_.push_back({texture, paint, snapped, blended, hides});
+}
+
+// Held off, the pass is only to find such a picture: whatever it gathers of it is drawn again once it is decoded.
+const Ink& Renderer::inkOf(Texture& texture) const {
+    static const Ink kNone;
+    return decoding_ == Decoding::HeldOff && texture.awaitsFile() ? kNone : texture.ink();
 }
 
 void Renderer::gather() {
@@ -387,6 +394,8 @@ std::optional<Rect> changedArea(const Renderer::Sketch& before, const Renderer::
     if (!found || cutsChanged || changed.area() > kWorthDrawingInPart * target.area()) return std::nullopt;
     return changed;
 }
+
+void logLeftOutUnplaced() { logProblem("Left out a picture whose place is not a number"); }
 
 void awaitDrawing() { glFinish(); }
 

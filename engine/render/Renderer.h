@@ -30,13 +30,22 @@ public:
         bool operator==(const Sketch&) const = default;
     };
 
+    /// When the pictures that a pass meets are decoded.
+    enum class Decoding {
+        AsMet,    ///< One after another, as the pass meets them.
+        HeldOff,  ///< A picture that awaits its file counts as empty while it is added, so that undecoded() finds
+                  ///< what a frame meets before any of it is decoded. Finishing still decodes it.
+    };
+
     /// A pass over a space of one size, which is stretched over a target of another.
-    Renderer(Size space, Size pixels);
+    Renderer(Size space, Size pixels, Decoding decoding = Decoding::AsMet);
 
     /// Adds a part of a texture, given in the picture's own units. One whose place is not a finite number is left
-    /// out, and the pass logs that once.
+    /// out, and leftOutUnplaced() says so: a pass logs nothing, since its owner knows how often to tell.
     void draw(const std::shared_ptr<Texture>& texture, const Rect& part, const Transform& toSpace, const Paint& paint);
     const Sketch& sketch() const { return sketch_; }
+    /// Did it leave out a picture whose place is not a finite number?
+    bool leftOutUnplaced() const { return leftOutUnplaced_; }
     /// The textures of what was added that still await their files, in the order that finishing would decode them.
     std::vector<Texture*> undecoded() const;
 
@@ -71,12 +80,14 @@ private:
         Pixel colour;
     };
 
+    const Ink& inkOf(Texture& texture) const;
     void gather();
     void addInk(const Quad& whole);
     void leaveOut(const Rect& hidden);
     void submit(bool topRowFirst, const Rect& only) const;
     static void takeUp(const Style& style);
 
+    Decoding decoding_;
     Transform spaceToPixels_;
     Rect target_;
     Sketch sketch_;
@@ -90,6 +101,9 @@ private:
 /// The box of pixels outside which two sketches of one size draw the same; none if that is most of the target, or
 /// if they are not of one size.
 std::optional<Rect> changedArea(const Renderer::Sketch& before, const Renderer::Sketch& after);
+
+/// Logs that a pass left out a picture whose place is not a finite number.
+void logLeftOutUnplaced();
 
 /// Returns when all that has been drawn is really done.
 void awaitDrawing();

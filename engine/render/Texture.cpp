@@ -35,8 +35,6 @@ std::unordered_set<Texture*>& everyTexture() {
 
 Image blankOf(Size size) { return Image::blank(static_cast<int>(size.width), static_cast<int>(size.height)); }
 
-bool decodingHeldOff = false;
-
 }  // namespace
 
 /// What of a picture goes to the graphics card, worked out on any thread: where it is inked, and that part's pixels.
@@ -79,7 +77,7 @@ Texture::~Texture() {
 }
 
 const Ink& Texture::ink() {
-    if (!undecoded_ || (decodingHeldOff && !recipe_)) return ink_;
+    if (!undecoded_) return ink_;
     undecoded_ = false;
     if (recipe_) {
         store(Ready(recipe_()));
@@ -90,10 +88,6 @@ const Ink& Texture::ink() {
     }
     return ink_;
 }
-
-Texture::DecodingHeldOff::DecodingHeldOff() { decodingHeldOff = true; }
-
-Texture::DecodingHeldOff::~DecodingHeldOff() { decodingHeldOff = false; }
 
 // Only the files are read on the workers: a texture is touched on this thread alone. The largest pictures are begun
 // first, so that the last one to be done is a small one; damage is told in the order that the frame met the pictures.

@@ -25,7 +25,7 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     Size size() const { return size_; }
-    /// Decodes the file, if that is still to do, unless decoding is held off.
+    /// Decodes the file, or follows the recipe, if that is still to do.
     const Ink& ink();
     /// Is its file still to be decoded?
     bool awaitsFile() const { return undecoded_ && !recipe_; }
@@ -51,15 +51,6 @@ public:
     };
     static Holdings holdings();
 
-    /// While one lives, ink() leaves files undecoded, as if they were empty, so that what a frame meets can be found
-    /// first and decoded all at once.
-    class DecodingHeldOff {
-    public:
-        DecodingHeldOff();
-        ~DecodingHeldOff();
-        DecodingHeldOff(const DecodingHeldOff&) = delete;
-        DecodingHeldOff& operator=(const DecodingHeldOff&) = delete;
-    };
     /// Decodes the files of those that await them side by side, on the cores there are, and stores the pictures in
     /// this order, on this thread, as ink() would have one after another.
     static void decodeAll(std::vector<Texture*> textures);

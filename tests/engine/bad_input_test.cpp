@@ -96,7 +96,24 @@ TEST_F(BadInput, APictureWhosePlaceIsNotANumberIsNamedAndLeftOut) {
         expectProblem("not a number");
         lost.removeFromParent();
         game.step();
+        game.look();  // A frame without it, so that the next one is named again.
     }
+}
+
+// Every frame renders the scene anew, and a frame that decodes renders it twice: such a picture that stayed was
+// named sixty times a second.
+TEST_F(BadInput, APictureWhosePlaceIsNotANumberIsNamedOnceWhileItStays) {
+    game.drawEveryFrame();
+    Sprite& lost = square(kRed, {std::numeric_limits<float>::quiet_NaN(), 300});
+    game.wait(1);
+    square(kGreen);  // Decoded in a frame that leaves the other one out again.
+    game.wait(1);
+    expectProblem("not a number");
+    lost.setVisible(false);
+    game.step();
+    lost.setVisible(true);
+    game.wait(1);
+    expectProblem("not a number");
 }
 
 TEST_F(BadInput, AMissingOrDamagedSoundIsNamedAndSilent) {

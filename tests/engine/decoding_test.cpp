@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/core/SideBySide.h"
+#include "engine/widgets/RenderTexture.h"
 #include "tests/engine/EngineTest.h"
 
 namespace {
@@ -194,6 +195,31 @@ TEST_F(Decoding, OnlyWhatAFrameShowsIsDecoded) {
     EXPECT_FALSE(textures().get(names[0])->awaitsFile());
     EXPECT_TRUE(textures().get(names[1])->awaitsFile());
     EXPECT_TRUE(textures().get(names[2])->awaitsFile());
+}
+
+/// Copies a picture into a drawing whenever it is rendered: a pass of its own, made while the frame's is gathered.
+class Copier : public Node {
+public:
+    Copier(const Sprite& model, RenderTexture& copy) : model_(model), copy_(copy) {}
+
+protected:
+    void draw(Renderer& /*renderer*/, const Transform& /*toTarget*/) const override { copy_.capture({&model_}); }
+
+private:
+    const Sprite& model_;
+    RenderTexture& copy_;
+};
+
+// While the frame's pass held decoding off to find what it meets, so did every pass made in the meantime: the copy
+// stayed empty however often it was made.
+TEST_F(Decoding, APictureDrawnIntoATextureWhileAFrameIsRenderedIsDecoded) {
+    Sprite model(plainPicture(kRed));
+    model.setPosition(kCentre);
+    auto& copy = layer().add<RenderTexture>(0, kDesignSize);
+    copy.setPosition(kCentre);
+    layer().add<Copier>(0, model, copy);
+    game.look();
+    EXPECT_THAT(seen(), IsAbout(kRed));
 }
 
 // A worker's heap would keep it: over twenty tours the game's resident memory grew by 25 MB. On the thread that
