@@ -108,7 +108,6 @@ void Engine::surfaceReady(Size windowPixels) {
     context_.mark();
     Texture::remakeAll();
     shaders_.remakeAll();
-    drawingsKept_ = false;
 }
 
 void Engine::enterBackground() {

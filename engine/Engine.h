@@ -67,8 +67,8 @@ public:
     void touch(TouchPhase phase, int finger, Point pixel);
     void keyReleased(int key) { stage_.keyReleased(key); }
     /// Also flushes the settings, since the process may never come back, and keeps a copy of every drawing, since
-    /// the GL context may not. The copies are kept through any frames drawn in the background, until the game has
-    /// drawn in the foreground with the same context, or has been given a new one and made the drawings again.
+    /// the GL context may not. The copies are kept through any frames drawn and any new contexts given in the
+    /// background, until the game has drawn in the foreground with the context that it has then.
     void enterBackground();
     void enterForeground();
 
@@ -89,7 +89,7 @@ private:
     Settings settings_;
     ContextMark context_;
     bool inBackground_ = false;
-    mutable bool drawingsKept_ = false;  // Until the game has drawn in the foreground with the context that kept them.
+    mutable bool drawingsKept_ = false;  // Until the game has drawn in the foreground with a current context.
     mutable std::optional<Renderer::Sketch> shown_;  // What the window shows.
     mutable bool leftOutUnplaced_ = false;  // Did the last frame leave out a picture whose place is not a number?
     ShaderCache shaders_;

@@ -155,8 +155,9 @@ void Texture::remake() {
         name_ = 0;
         return;
     }
-    const Image drawing = kept_ ? *std::exchange(kept_, std::nullopt) : blankOf(size_);
-    upload(Rect::of(size_), drawing.pixels.data());
+    // The copy stays until the game has drawn in the foreground, since this context too may go before that.
+    if (kept_) return upload(Rect::of(size_), kept_->pixels.data());
+    upload(Rect::of(size_), blankOf(size_).pixels.data());
 }
 
 void Texture::store(Ready ready) {

@@ -62,7 +62,7 @@ public:
     /// Lets those copies go.
     static void forgetKeptDrawings();
     /// The old context is gone, and a new one is current: makes every texture again in it, without touching the
-    /// names of the old.
+    /// names of the old. The copies stay, for any context that follows before they are let go.
     static void remakeAll();
 
 private:

@@ -5,6 +5,9 @@
 namespace {
 
 using Condition = std::function<bool(const Game&)>;
+using Happenings = std::vector<Game::InBackground>;
+constexpr Game::InBackground aFrame = Game::InBackground::Frame;
+constexpr Game::InBackground aNewContext = Game::InBackground::NewContext;
 
 struct Moment {
     const char* name;
@@ -14,7 +17,7 @@ struct Moment {
     Rect area{};                 ///< Where it paints.
     Condition halfway{};
     Condition finished{};
-    int framesInBackground = 0;  ///< Drawn by the host after the pause, while the old context is still there.
+    Happenings background{aNewContext};  ///< What the host does between the pause and the return.
 };
 
 Condition lit(const char* picture) {
@@ -32,31 +35,47 @@ Condition barAt(float percent) {
     };
 }
 
-/// Half-way through painting the face mask, or the conditioner, with some frames drawn in the background.
-Moment faceMask(const char* name, int framesInBackground) {
+/// Half-way through painting the face mask, the gel or the conditioner, with frames drawn and contexts lost in the
+/// background.
+Moment faceMask(const char* name, Happenings background) {
     return {name,      kFaceSpa,   lit("Phase1_Brush.png"), "Phase1_Brush.png", {480, 330, 730, 570},
-            barAt(50), barAt(100), framesInBackground};
+            barAt(50), barAt(100), std::move(background)};
 }
-Moment conditioner(const char* name, int framesInBackground) {
+Moment gel(const char* name, Happenings background) {
+    return {name,
+            kBackSpa,
+            seen("p2_Rub.png"),
+            "p2_Rub.png",
+            {240, 260, 450, 430},
+            logged("MaskCNT=28"),
+            logged("MaskCNT=57"),
+            std::move(background)};
+}
+Moment conditioner(const char* name, Happenings background) {
     return {name,      kHairSpa,   lit("3Condisner_Btn.png"), "3Condisner_Btn.png", {280, 80, 620, 580},
-            barAt(50), barAt(100), framesInBackground};
+            barAt(50), barAt(100), std::move(background)};
 }
 
 const Moment kMoments[] = {
-    faceMask("FaceMask", 0),
-    {"Gel",
-     kBackSpa,
-     seen("p2_Rub.png"),
-     "p2_Rub.png",
-     {240, 260, 450, 430},
-     logged("MaskCNT=28"),
-     logged("MaskCNT=57")},
-    conditioner("Conditioner", 0),
+    faceMask("FaceMask", {aNewContext}),
+    gel("Gel", {aNewContext}),
+    conditioner("Conditioner", {aNewContext}),
     {"ColourPopupTitle", kHairStyling, seen("p6_Panel2.png")},
-    faceMask("FaceMaskAfterAFrame", 1),
-    faceMask("FaceMaskAfterFrames", 5),
-    conditioner("ConditionerAfterAFrame", 1),
-    conditioner("ConditionerAfterFrames", 5),
+    faceMask("FaceMaskAfterAFrame", {aFrame, aNewContext}),
+    faceMask("FaceMaskAfterFrames", {aFrame, aFrame, aFrame, aFrame, aFrame, aNewContext}),
+    conditioner("ConditionerAfterAFrame", {aFrame, aNewContext}),
+    conditioner("ConditionerAfterFrames", {aFrame, aFrame, aFrame, aFrame, aFrame, aNewContext}),
+    // A phone may go through more than one context before the game comes back.
+    faceMask("FaceMaskTwoContexts", {aNewContext, aNewContext}),
+    faceMask("FaceMaskAFrameThenTwoContexts", {aFrame, aNewContext, aNewContext}),
+    faceMask("FaceMaskAFrameBetweenTwoContexts", {aNewContext, aFrame, aNewContext}),
+    faceMask("FaceMaskFramesAroundTwoContexts", {aFrame, aNewContext, aFrame, aNewContext, aFrame}),
+    gel("GelTwoContexts", {aNewContext, aNewContext}),
+    gel("GelFramesAroundTwoContexts", {aFrame, aNewContext, aFrame, aNewContext, aFrame}),
+    conditioner("ConditionerTwoContexts", {aNewContext, aNewContext}),
+    conditioner("ConditionerAFrameThenTwoContexts", {aFrame, aNewContext, aNewContext}),
+    conditioner("ConditionerAFrameBetweenTwoContexts", {aNewContext, aFrame, aNewContext}),
+    conditioner("ConditionerFramesAroundTwoContexts", {aFrame, aNewContext, aFrame, aNewContext, aFrame}),
 };
 
 void PrintTo(const Moment& moment, std::ostream* out) { *out << moment.name; }
@@ -87,8 +106,9 @@ TEST_P(NewContext, ShowsTheSamePictureAndGoesOn) {
     }
     const Image before = game.look();
 
-    game.comeBackInANewContext(moment.framesInBackground);
+    game.comeBackAfter(moment.background);
     EXPECT_EQ(shareChanged(before, game.look()), 0);
+    EXPECT_EQ(Texture::holdings().keptDrawings, 0) << "the copies go once the game has drawn in the foreground";
     if (moment.tool == nullptr) return;
 
     game.scribble(harness::zigzag(moment.area), [&] { return moment.finished(game); });
@@ -112,6 +132,7 @@ TEST_F(SameContext, TheKeptDrawingsGoOnceTheGameHasDrawnInTheForeground) {
 
     game.engine().enterBackground();
     for (int frame = 0; frame < 3; ++frame) game.engine().draw();
+    game.engine().surfaceReady(harness::kWindow);  // A phone gives a new surface, in the same context.
     EXPECT_GT(Texture::holdings().keptDrawings, 0) << "kept through the frames drawn in the background";
     game.engine().enterForeground();
     EXPECT_GT(Texture::holdings().keptDrawings, 0) << "kept until the game draws";

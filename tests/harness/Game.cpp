@@ -65,11 +65,16 @@ void Game::restart() {
     engine_.emplace(application_, Platform{host, audio, assetFolder, folder_, kWindow, true});
 }
 
-void Game::comeBackInANewContext(int framesInBackground) {
+void Game::comeBackAfter(const std::vector<InBackground>& happenings) {
     engine_->enterBackground();
-    for (int frame = 0; frame < framesInBackground; ++frame) engine_->draw();
-    if (!window_.replaceContext()) throw std::runtime_error("no new GL context");
-    engine_->surfaceReady(kWindow);
+    for (const InBackground happening : happenings) {
+        if (happening == InBackground::Frame) {
+            engine_->draw();
+            continue;
+        }
+        if (!window_.replaceContext()) throw std::runtime_error("no new GL context");
+        engine_->surfaceReady(kWindow);
+    }
     engine_->enterForeground();
 }
 

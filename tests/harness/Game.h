@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <vector>
 
 #include "Classes/AppDelegate.h"
 #include "Classes/GameState.h"
@@ -26,10 +27,11 @@ public:
 
     /// Ends the run and starts another, which finds only what was stored. The recordings start anew.
     void restart();
-    /// Goes to the background, where the GL context is lost with all that was made in it, and comes back with a
-    /// new one, as a phone may do. The host may draw some frames in the background before the context goes; no step
-    /// passes.
-    void comeBackInANewContext(int framesInBackground = 0);
+    /// What the host may do while the game is in the background: draw a frame, or lose the GL context with all
+    /// that was made in it and give the game a new one.
+    enum class InBackground { Frame, NewContext };
+    /// Goes to the background, where the host does these in turn, and comes back, as a phone may do. No step passes.
+    void comeBackAfter(const std::vector<InBackground>& happenings);
 
     // Time.
 
