@@ -107,6 +107,15 @@ TEST_P(CancelledTouch, PutsTheHeldToolDownWhenItsFingerIsNowhere) {
     expectPutDown(home);
 }
 
+// A phone's surface may lose its area for a moment while a tool is held. A lift then has no place, but lets go.
+TEST_P(CancelledTouch, PutsTheHeldToolDownWhenTheSurfaceHasNoArea) {
+    const Point home = holdTool();
+    game.engine().surfaceReady({0, 0});
+    game.lift();
+    game.engine().surfaceReady(harness::kWindow);
+    expectPutDown(home);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Tools, CancelledTouch,
     testing::Values(HeldTool{"FaceSpaShower", kFaceSpa, "Phase1_Img_Tool2.png", "Phase1_Shower_Use.png"},

@@ -71,7 +71,17 @@ constexpr NoArea kNoArea[] = {
 
 void PrintTo(const NoArea& surface, std::ostream* out) { *out << surface.name; }
 
-class MapWithNoArea : public Map, public testing::WithParamInterface<NoArea> {};
+class MapWithNoArea : public Map, public testing::WithParamInterface<NoArea> {
+protected:
+    /// Puts a finger down on the map for the touch, while the surface still has its size.
+    void putFingerDown(Touching touching) {
+        if (touching == Touching::Tap) {
+            ASSERT_TRUE(game.reachable(game.where(kIcon)));
+            game.press(game.where(kIcon));
+        }
+        if (touching == Touching::Drag) game.press({800, kSky});
+    }
+};
 
 TEST_P(MapWithNoArea, StaysWhereItWasAndGoesOnWhenTheSurfaceComesBack) {
     const auto [name, pixels, touching] = GetParam();
@@ -80,25 +90,32 @@ TEST_P(MapWithNoArea, StaysWhereItWasAndGoesOnWhenTheSurfaceComesBack) {
     game.drawEveryFrame();
     game.wait(0.5f);
     const float before = mapX();
+    const std::uint64_t map = game.screen().serial();
     const std::size_t heap = mallinfo2().uordblks;
 
+    putFingerDown(touching);
     game.engine().surfaceReady(pixels);
     EXPECT_EQ(game.engine().draw(), Drawn::Nothing);
-    if (touching != Touching::Nothing) game.engine().touch(TouchPhase::Began, 0, {1100, 100});
     for (int move = 1; touching == Touching::Drag && move <= 30; ++move) {
         game.step();
         game.engine().touch(TouchPhase::Moved, 0, {1100.0f - 30 * move, 100.0f + 10 * move});
     }
     game.step();
-    if (touching != Touching::Nothing) game.engine().touch(TouchPhase::Ended, 0, {200, 400});
-    game.wait(0.5f);
+    if (touching != Touching::Nothing) game.lift();  // Where it came down: a tap lifts on the icon.
+    game.wait(1);
     EXPECT_EQ(mapX(), before);
-    EXPECT_TRUE(game.isOn<LEvel_2>());
+    EXPECT_EQ(game.screen().serial(), map) << "nothing opened";
     EXPECT_LT(mallinfo2().uordblks, heap + (64 << 20)) << "bytes of heap";
 
+    // Down again before the surface comes back, and slid once it has: the map never had that finger.
+    if (touching == Touching::Tap) game.press(game.where(kIcon));
     game.engine().surfaceReady(harness::kWindow);
     EXPECT_EQ(game.engine().draw(), Drawn::Whole);
     game.checkFrame();
+    if (touching == Touching::Tap) {
+        game.slideTo({200, kSky});
+        game.lift();
+    }
     EXPECT_EQ(mapX(), before);
     game.drag({800, kSky}, {600, kSky});
     EXPECT_NEAR(mapX(), before - 200, 0.01) << "the map follows the finger again";
