@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Files.h"
@@ -88,16 +90,25 @@ void Engine::drawWhole() const {
 }
 
 void Engine::touch(TouchPhase phase, int finger, Point pixel) {
-    if (!windowHasArea()) {
+    const std::optional<Point> location = placeOf(pixel);
+    if (!location) {
         // What the finger held is let go where it was last seen, but it can do nothing more.
         if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) stage_.touch(TouchPhase::Cancelled, {finger});
         return;
     }
+    stage_.touch(phase, {finger, *location});
+}
+
+// A host may pass a pixel that is not a finite number. Its point would carry that into every place that follows the
+// finger, where no later touch could bring it back, so it has none; nor has a pixel so far out that its point is not
+// finite, nor any pixel of a window of no area.
+std::optional<Point> Engine::placeOf(Point pixel) const {
+    if (!windowHasArea()) return std::nullopt;
     const Size window = platform_.windowPixels;
     const Size design = stage_.designSize();
-    const Point location{pixel.x * design.width / window.width,
-                         design.height - pixel.y * design.height / window.height};
-    stage_.touch(phase, {finger, location});
+    const Point place{pixel.x * design.width / window.width, design.height - pixel.y * design.height / window.height};
+    if (!std::isfinite(place.x) || !std::isfinite(place.y)) return std::nullopt;
+    return place;
 }
 
 void Engine::surfaceReady(Size windowPixels) {

@@ -61,9 +61,10 @@ public:
     /// again in it, as they were.
     void surfaceReady(Size windowPixels);
 
-    /// The pixel is counted from the window's top left corner. While the window has no area, as a phone's surface
-    /// may for a moment while it changes, no pixel has a place: a finger that lifts then is cancelled, and the rest
-    /// is ignored.
+    /// The pixel is counted from the window's top left corner. One that is not a finite number, or is so far out that
+    /// its point would not be, has no place; nor has any while the window has no area, as a phone's surface may for
+    /// a moment while it changes. A finger that lifts at no place is cancelled where it was last seen, and a touch
+    /// that begins or moves there is ignored.
     void touch(TouchPhase phase, int finger, Point pixel);
     void keyReleased(int key) { stage_.keyReleased(key); }
     /// Also flushes the settings, since the process may never come back, and keeps a copy of every drawing, since
@@ -83,6 +84,8 @@ private:
     friend std::filesystem::path writablePath(const std::string& name);
 
     bool windowHasArea() const;
+    /// The point of the design space at that pixel of the window, if it has one.
+    std::optional<Point> placeOf(Point pixel) const;
 
     Application& application_;
     Platform platform_;

@@ -1,6 +1,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "Classes/Menus/LEvel_2.h"
 #include "Classes/Menus/MainScreen.h"
@@ -9,6 +10,7 @@
 namespace {
 
 constexpr float kSky = 600;
+constexpr const char* kIcon = "lvl_4.png";  // In view while the map is halfway.
 
 class Map : public GameTest {
 protected:
@@ -69,7 +71,17 @@ constexpr NoArea kNoArea[] = {
 
 void PrintTo(const NoArea& surface, std::ostream* out) { *out << surface.name; }
 
-class MapWithNoArea : public Map, public testing::WithParamInterface<NoArea> {};
+class MapWithNoArea : public Map, public testing::WithParamInterface<NoArea> {
+protected:
+    /// Puts a finger down on the map for the touch, while the surface still has its size.
+    void putFingerDown(Touching touching) {
+        if (touching == Touching::Tap) {
+            ASSERT_TRUE(game.reachable(game.where(kIcon)));
+            game.press(game.where(kIcon));
+        }
+        if (touching == Touching::Drag) game.press({800, kSky});
+    }
+};
 
 TEST_P(MapWithNoArea, StaysWhereItWasAndGoesOnWhenTheSurfaceComesBack) {
     const auto [name, pixels, touching] = GetParam();
@@ -78,31 +90,91 @@ TEST_P(MapWithNoArea, StaysWhereItWasAndGoesOnWhenTheSurfaceComesBack) {
     game.drawEveryFrame();
     game.wait(0.5f);
     const float before = mapX();
+    const std::uint64_t map = game.screen().serial();
     const std::size_t heap = mallinfo2().uordblks;
 
+    putFingerDown(touching);
     game.engine().surfaceReady(pixels);
     EXPECT_EQ(game.engine().draw(), Drawn::Nothing);
-    if (touching != Touching::Nothing) game.engine().touch(TouchPhase::Began, 0, {1100, 100});
     for (int move = 1; touching == Touching::Drag && move <= 30; ++move) {
         game.step();
         game.engine().touch(TouchPhase::Moved, 0, {1100.0f - 30 * move, 100.0f + 10 * move});
     }
     game.step();
-    if (touching != Touching::Nothing) game.engine().touch(TouchPhase::Ended, 0, {200, 400});
-    game.wait(0.5f);
+    if (touching != Touching::Nothing) game.lift();  // Where it came down: a tap lifts on the icon.
+    game.wait(1);
     EXPECT_EQ(mapX(), before);
-    EXPECT_TRUE(game.isOn<LEvel_2>());
+    EXPECT_EQ(game.screen().serial(), map) << "nothing opened";
     EXPECT_LT(mallinfo2().uordblks, heap + (64 << 20)) << "bytes of heap";
 
+    // Down again before the surface comes back, and slid once it has: the map never had that finger.
+    if (touching == Touching::Tap) game.press(game.where(kIcon));
     game.engine().surfaceReady(harness::kWindow);
     EXPECT_EQ(game.engine().draw(), Drawn::Whole);
     game.checkFrame();
+    if (touching == Touching::Tap) {
+        game.slideTo({200, kSky});
+        game.lift();
+    }
     EXPECT_EQ(mapX(), before);
     game.drag({800, kSky}, {600, kSky});
     EXPECT_NEAR(mapX(), before - 200, 0.01) << "the map follows the finger again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Surfaces, MapWithNoArea, testing::ValuesIn(kNoArea),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A host may pass a pixel that is not a finite number. It has no place, as on a surface of no area.
+constexpr float kNotANumber = std::numeric_limits<float>::quiet_NaN();
+constexpr float kEndless = std::numeric_limits<float>::infinity();
+constexpr float kLargest = std::numeric_limits<float>::max();  // Finite, but no point of the design is so far.
+struct NoPlace {
+    const char* name;
+    Point pixel;
+};
+constexpr NoPlace kNoPlace[] = {
+    {"NotANumberAcross", {kNotANumber, 400}}, {"NotANumberUp", {640, kNotANumber}}, {"EndlessRight", {kEndless, 400}},
+    {"EndlessLeft", {-kEndless, 400}},        {"EndlessDown", {640, kEndless}},     {"EndlessUp", {640, -kEndless}},
+    {"LargestRight", {kLargest, 400}},        {"LargestUp", {640, -kLargest}},
+};
+
+void PrintTo(const NoPlace& place, std::ostream* out) { *out << place.name; }
+
+class MapTouchedNowhere : public Map, public testing::WithParamInterface<NoPlace> {
+protected:
+    void touchNowhere(TouchPhase phase) {
+        game.engine().touch(phase, 0, GetParam().pixel);
+        game.step();
+    }
+};
+
+TEST_P(MapTouchedNowhere, KeepsItsPlaceAndShowsAndFollowsTheNextDrag) {
+    game.goToMap();
+    game.drag({800, kSky}, {500, kSky});
+    game.drawEveryFrame();
+    game.wait(0.5f);
+    const float before = mapX();
+    const std::uint64_t map = game.screen().serial();
+    const Image shown = game.look();
+
+    // From an icon to nowhere, and lifted there: the move is ignored, and the lift lets go but opens nothing.
+    game.press(game.where(kIcon));
+    touchNowhere(TouchPhase::Moved);
+    touchNowhere(TouchPhase::Ended);
+    // Down nowhere, then dragged and lifted in the window: the finger was never on the map.
+    touchNowhere(TouchPhase::Began);
+    game.moveTo({200, kSky});
+    game.lift();
+    game.wait(1);
+    EXPECT_EQ(mapX(), before);
+    EXPECT_EQ(game.screen().serial(), map) << "nothing opened";
+    EXPECT_TRUE(game.look().pixels == shown.pixels) << "the map shows as it did";
+
+    game.drag({800, kSky}, {600, kSky});
+    EXPECT_NEAR(mapX(), before - 200, 0.01) << "the map follows the finger again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, MapTouchedNowhere, testing::ValuesIn(kNoPlace),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The benchmark times an activity's rest from this line, so it must come once the activity is the running screen.
