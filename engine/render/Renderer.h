@@ -37,7 +37,7 @@ public:
     /// out, and the pass logs that once.
     void draw(const std::shared_ptr<Texture>& texture, const Rect& part, const Transform& toSpace, const Paint& paint);
     const Sketch& sketch() const { return sketch_; }
-    /// The textures of what was added that still await their files, in the order that finishing would decode them.
+    /// The textures of what was added that still await their files, in the order that they were added.
     std::vector<Texture*> undecoded() const;
 
     /// Replaces what the window shows.
