@@ -12,8 +12,8 @@ double measureFloor(harness::Game& game);
 void measureFrames(harness::Game& game, double floor);
 void measureStroke(harness::Game& game);
 void measureScreenChanges(harness::Game& game);
-/// Start-up, the background and each screen at rest, with the real executable under Xvfb. False if it could not
-/// reach every screen.
+/// Start-up, the background and each screen at rest, with the real executable under Xvfb. False if its script
+/// failed: it could not reach every screen, or the game logged a problem.
 bool measureRealWindow();
 void measureEndurance(harness::Game& game);
 

@@ -8,6 +8,11 @@
 #include <fstream>
 
 namespace bench {
+namespace {
+
+int goalsMissed = 0;
+
+}  // namespace
 
 double now() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -44,8 +49,11 @@ std::string text(const char* format, ...) {
 }
 
 void report(const std::string& what, const std::string& measured, const std::string& goal, bool met) {
+    if (!goal.empty() && !met) ++goalsMissed;
     std::printf("| %s | %s | %s | %s |\n", what.c_str(), measured.c_str(), goal.c_str(), met ? "met" : "MISSED");
     std::fflush(stdout);
 }
+
+bool everyGoalMet() { return goalsMissed == 0; }
 
 }  // namespace bench

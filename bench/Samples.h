@@ -20,7 +20,9 @@ struct Samples {
 };
 
 [[gnu::format(printf, 1, 2)]] std::string text(const char* format, ...);
-/// Prints a row of the table.
+/// Prints a row of the table, and keeps count of the rows that missed their goals.
 void report(const std::string& what, const std::string& measured, const std::string& goal, bool met);
+/// Whether every row printed so far that has a goal met it: what the benchmark's exit says.
+bool everyGoalMet();
 
 }  // namespace bench

@@ -1,4 +1,5 @@
 // Prints how quick the game is, as a Markdown table. Name a part (frames, moments, endurance) to measure only that.
+// It exits 0 only when every row that it measured met its goal and the game logged no problem.
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -20,7 +21,8 @@ void nameTheParts(const std::string& unknown) {
                  unknown.c_str(), parts.c_str());
 }
 
-/// The endurance rows, from this program asked for them alone, so that its GL starts with one rasterizer thread.
+/// The endurance rows, from this program asked for them alone, so that its GL starts with one rasterizer thread; false
+/// if that program's exit says that a row missed its goal or the game logged a problem.
 bool enduranceApart(const char* program) {
     std::fflush(stdout);
     std::FILE* part = popen(("'" + std::string(program) + "' endurance").c_str(), "r");
@@ -48,7 +50,7 @@ int main(int argc, char** argv) {
     if (part == "endurance") setenv("LP_NUM_THREADS", "0", 1);
     harness::Game game;
     game.onMilestone = {};
-    bool measured = true;
+    bool passedApart = true;  // What the real window's script and the endurance part run apart say by their exits.
     const double floor = wanted("frames") ? bench::measureFloor(game) : 0;
     if (wanted("frames")) std::printf("The floor, a frame of one blended full-window picture, is %.2f ms.\n\n", floor);
     std::puts("| | measured | goal | |\n|---|---|---|---|");
@@ -56,10 +58,10 @@ int main(int argc, char** argv) {
     if (wanted("moments")) {
         bench::measureStroke(game);
         bench::measureScreenChanges(game);
-        measured = bench::measureRealWindow();
+        passedApart = bench::measureRealWindow();
     }
     if (part == "endurance") bench::measureEndurance(game);
-    if (part.empty()) measured = enduranceApart(argv[0]) && measured;
+    if (part.empty()) passedApart = enduranceApart(argv[0]) && passedApart;
     for (const std::string& problem : game.problems) std::puts(problem.c_str());
-    return game.problems.empty() && measured ? 0 : 1;
+    return game.problems.empty() && bench::everyGoalMet() && passedApart ? 0 : 1;
 }

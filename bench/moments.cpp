@@ -114,9 +114,8 @@ bool measureRealWindow() {
                                  : reading,
                text("%.0f %%", goal), read && percent <= goal);
     }
-    // The script fails if the game logged a problem, or could not be ended.
-    if (script == nullptr || pclose(script) != 0) measured = false;
-    return measured;
+    // A row that was not measured has missed its goal already; the script fails too if the game logged a problem.
+    return script != nullptr && pclose(script) == 0;
 }
 
 }  // namespace bench

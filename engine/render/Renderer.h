@@ -46,7 +46,7 @@ public:
     const Sketch& sketch() const { return sketch_; }
     /// Did it leave out a picture whose place is not a finite number?
     bool leftOutUnplaced() const { return leftOutUnplaced_; }
-    /// The textures of what was added that still await their files, in the order that finishing would decode them.
+    /// The textures of what was added that still await their files, in the order that they were added.
     std::vector<Texture*> undecoded() const;
 
     /// Replaces what the window shows.

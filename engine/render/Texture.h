@@ -51,8 +51,8 @@ public:
     };
     static Holdings holdings();
 
-    /// Decodes the files of those that await them side by side, on the cores there are, and stores the pictures in
-    /// this order, on this thread, as ink() would have one after another.
+    /// Decodes the files of those that await them side by side, on the cores there are, the largest begun first, and
+    /// stores each picture on this thread as soon as it is made; damage is told afterwards, in the order given.
     static void decodeAll(std::vector<Texture*> textures);
 
     // For a change of GL context, which takes every texture with it.

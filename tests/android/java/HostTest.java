@@ -69,8 +69,9 @@ public class HostTest {
         expectHeard("hideMore", "hideMore", "taketoRateAppURL");
     }
 
-    /** A surface may have no size for a moment while its window changes. A drag then moves nothing, and once it has
-     *  a size again the map, where it was, opens the face spa from its icon. */
+    /** A surface may have no size for a moment while its window changes. A drag across it then moves nothing, and
+     *  once it has a size again the map takes a tap on its rate button. That the map stayed where it was shows later,
+     *  when a tap where its face spa icon was opens the face spa. */
     private static void throughASurfaceOfNoSize(String assetFolder, String writableFolder) {
         surfaceReady(0, 0, assetFolder, writableFolder);
         touch(0, 0, 1100, 100);
