@@ -4,10 +4,15 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <numeric>
 #include <random>
+#include <system_error>
 #include <thread>
 
 #include "engine/core/SideBySide.h"
@@ -15,6 +20,24 @@
 #include "tests/engine/EngineTest.h"
 
 namespace {
+
+/// Ends the whole run if what is done while one lives has not ended within a minute: a hang would hold it for ever.
+class Watchdog {
+public:
+    Watchdog()
+        : thread_([](const std::stop_token& ended) {
+              std::mutex mutex;
+              std::condition_variable_any changed;
+              std::unique_lock lock(mutex);
+              changed.wait_for(lock, ended, std::chrono::minutes(1), [] { return false; });
+              if (ended.stop_requested()) return;
+              std::fputs("It hangs.\n", stderr);
+              std::abort();
+          }) {}
+
+private:
+    std::jthread thread_;
+};
 
 using Decoding = EngineTest;
 
@@ -243,6 +266,80 @@ TEST(PixelMemory, ALargeImageMadeOnAWorkerGivesItsMemoryBackWhenItGoes) {
         EXPECT_EQ(pixelMemoryOutsideTheHeap(), before);
     }
     EXPECT_EQ(pixelMemoryOutsideTheHeap(), before);
+}
+
+// However many workers start, and whatever fails, it ends: with every result taken once on this thread, or with
+// what failed thrown to the caller, as on this thread alone, once no worker is left.
+TEST(SideBySide, EndsWithEveryResultTakenOrWithWhatFailed) {
+    constexpr std::size_t kCount = 40;
+    constexpr std::size_t kThreads = 4;
+    constexpr std::size_t kNever = kCount;
+    struct Case {
+        std::size_t startable;  ///< How many threads can be started.
+        std::size_t makeFails;  ///< The make that throws std::bad_alloc.
+        std::size_t takeFails;
+    };
+    constexpr std::array<Case, 7> kCases{{{kThreads, kNever, kNever},
+                                          {2, kNever, kNever},
+                                          {1, kNever, kNever},
+                                          {0, kNever, kNever},
+                                          {kThreads, 7, kNever},
+                                          {0, 7, kNever},
+                                          {kThreads, kNever, 7}}};
+    for (const Case& each : kCases) {
+        SCOPED_TRACE(testing::Message() << each.startable << " threads start, make " << each.makeFails << " and take "
+                                        << each.takeFails << " fail");
+        const Watchdog watchdog;
+        std::size_t started = 0;
+        const StartThread scarce = [&](std::function<void()> work) {
+            if (started == each.startable) throw std::system_error(std::make_error_code(std::errc::not_enough_memory));
+            ++started;
+            return std::jthread(std::move(work));
+        };
+        std::atomic<int> making = 0;
+        std::vector<std::atomic<int>> made(kCount);
+        std::vector<int> taken(kCount);
+        const std::thread::id here = std::this_thread::get_id();
+        bool threw = false;
+        try {
+            sideBySide(
+                kCount,
+                [&](std::size_t index) {
+                    ++making;
+                    EXPECT_EQ(std::this_thread::get_id() != here, each.startable > 0);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    ++made[index];
+                    --making;
+                    if (index == each.makeFails) throw std::bad_alloc();
+                },
+                [&](std::size_t index) {
+                    EXPECT_EQ(std::this_thread::get_id(), here);
+                    EXPECT_EQ(made[index], 1);
+                    ++taken[index];
+                    if (index == each.takeFails) throw std::bad_alloc();
+                },
+                kThreads, scarce);
+        } catch (const std::bad_alloc&) {
+            threw = true;
+            EXPECT_EQ(making, 0) << "a worker was still making";
+        }
+        EXPECT_EQ(started, std::min(each.startable, kThreads));
+        const bool fails = each.makeFails != kNever || each.takeFails != kNever;
+        EXPECT_EQ(threw, fails);
+        for (std::size_t index = 0; index < kCount; ++index) {
+            if (fails) {
+                EXPECT_LE(taken[index], made[index]) << index;
+            } else {
+                EXPECT_EQ(taken[index], 1) << index;
+            }
+        }
+        if (each.makeFails != kNever) {
+            EXPECT_EQ(taken[each.makeFails], 0);
+        }
+        if (each.startable == 0 && fails) {
+            EXPECT_EQ(std::accumulate(taken.begin(), taken.end(), 0), 7) << "as on this thread alone";
+        }
+    }
 }
 
 // A slow first result must not hold the others up, nor may more be made at once than the few that may wait.
