@@ -35,8 +35,9 @@ Surface own(SDL_Surface* surface) { return {surface, SDL_FreeSurface}; }
 /// functions below was reading: only libpng's own frames lie between, and the functions keep nothing with a destructor.
 class PngReading {
 public:
-    explicit PngReading(std::FILE* file)
-        : png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr)),
+    PngReading(std::FILE* file, const std::filesystem::path& name)
+        : name_(name),
+          png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, this, onError, onWarning)),
           info_(png_ != nullptr ? png_create_info_struct(png_) : nullptr) {
         if (info_ != nullptr) png_init_io(png_, file);
     }
@@ -46,7 +47,8 @@ public:
 
     /// Reads up to the pixels, set to give every kind of PNG as 8-bit RGBA rows without padding. False if it cannot.
     bool readHeader(int& width, int& height) {
-        if (info_ == nullptr || setjmp(png_jmpbuf(png_)) != 0) return false;
+        if (info_ == nullptr) return false;
+        if (setjmp(png_jmpbuf(png_)) != 0) return false;
         png_read_info(png_, info_);
         png_set_strip_16(png_);
         png_set_packing(png_);
@@ -68,12 +70,26 @@ public:
     }
 
 private:
+    // What libpng says goes to the log, which a phone shows, rather than to stderr. An error still jumps back.
+    static void tell(png_structp png, png_const_charp message) noexcept {
+        try {
+            logNote("Reading \"%s\": %s", static_cast<PngReading*>(png_get_error_ptr(png))->name_.c_str(), message);
+        } catch (...) {  // No exception may pass through libpng: the line is lost.
+        }
+    }
+    [[noreturn]] static void onError(png_structp png, png_const_charp message) {
+        tell(png, message);
+        png_longjmp(png, 1);
+    }
+    static void onWarning(png_structp png, png_const_charp message) { tell(png, message); }
+
+    const std::filesystem::path& name_;
     png_structp png_;
     png_infop info_;
 };
 
-std::optional<Image> decode(std::FILE* file) {
-    PngReading reading(file);
+std::optional<Image> decode(std::FILE* file, const std::filesystem::path& name) {
+    PngReading reading(file, name);
     Image image;
     if (!reading.readHeader(image.width, image.height)) return std::nullopt;
     image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
@@ -163,7 +179,7 @@ std::optional<Size> measurePng(const std::filesystem::path& file) {
 std::optional<Image> loadPng(const std::filesystem::path& file) {
     const std::unique_ptr<std::FILE, decltype(&std::fclose)> opened(std::fopen(file.c_str(), "rb"), std::fclose);
     if (!opened) return std::nullopt;
-    std::optional<Image> image = decode(opened.get());
+    std::optional<Image> image = decode(opened.get(), file);
     if (image) premultiply(*image);
     return image;
 }

@@ -170,6 +170,7 @@ TEST_F(Decoding, AGrayPictureWithATransparentShadeStaysGray) {
     }
 }
 
+// Each is refused, or read, with what libpng says of it in the log rather than on stderr.
 TEST_F(Decoding, WhatWasRefusedIsRefusedAndWhatWasReadIsRead) {
     const std::filesystem::path good = game.assetFolder / plainPicture(kGreen, 300, 200);
     std::ifstream in(good, std::ios::binary);
@@ -181,16 +182,34 @@ TEST_F(Decoding, WhatWasRefusedIsRefusedAndWhatWasReadIsRead) {
     };
     std::string changed = bytes;
     changed[pixelsAt + 10] ^= 1;
-    const std::vector<std::pair<std::filesystem::path, bool>> kCases{
-        {game.assetFolder / "absent.png", false},
-        {write("junk.png", "\x89PNG\r\n\x1a\nnot a picture"), false},
-        {write("header.png", bytes.substr(0, 40)), false},
-        {write("half.png", bytes.substr(0, pixelsAt + (bytes.size() - pixelsAt) / 2)), false},
-        {write("changed.png", changed), false},
-        {write("no_end.png", bytes.substr(0, bytes.size() - 12)), true},
+    const std::size_t headerEnds = bytes.find("IHDR") + 4 + 13 + 4;
+    const std::string badText =
+        bytes.substr(0, headerEnds) + std::string("\0\0\0\5tEXta\0bcd\0\0\0\0", 17) + bytes.substr(headerEnds);
+    struct Case {
+        std::filesystem::path file;
+        bool read;
+        bool told;  ///< Whether the log says something of it.
     };
-    for (const auto& [file, read] : kCases) {
+    const std::vector<Case> kCases{
+        {game.assetFolder / "absent.png", false, false},
+        {write("junk.png", "\x89PNG\r\n\x1a\nnot a picture"), false, true},
+        {write("header.png", bytes.substr(0, 40)), false, true},
+        {write("half.png", bytes.substr(0, pixelsAt + (bytes.size() - pixelsAt) / 2)), false, true},
+        {write("changed.png", changed), false, true},
+        {write("no_end.png", bytes.substr(0, bytes.size() - 12)), true, false},
+        {write("bad_text.png", badText), true, true},
+    };
+    for (const auto& [file, read, told] : kCases) {
+        game.log.clear();
+        testing::internal::CaptureStderr();
         EXPECT_EQ(loadPng(file).has_value(), read) << file;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << file;
+        EXPECT_EQ(std::ranges::count_if(game.log,
+                                        [&](const std::string& line) {
+                                            return line.find(file.filename().string()) != std::string::npos;
+                                        }),
+                  told ? 1 : 0)
+            << file << ": " << testing::PrintToString(game.log);
         expectDecodedAsBySdl(file);
     }
 }
