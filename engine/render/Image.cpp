@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <png.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cstdio>
@@ -21,6 +22,7 @@ namespace engine {
 namespace {
 
 constexpr std::uint32_t kLargestSide = 4096;
+constexpr std::uint64_t kMostInflated = 1032;     // Deflate gives at most this many bytes for each byte that it reads.
 constexpr std::size_t kMappedBytes = 128 * 1024;  // Smaller blocks are cheaper from the heap, and leave no gap.
 std::mutex mappedMutex;                           // Blocks are taken and given back on any thread.
 std::unordered_set<void*> mapped;
@@ -37,6 +39,7 @@ class PngReading {
 public:
     PngReading(std::FILE* file, const std::filesystem::path& name)
         : name_(name),
+          fileBytes_(bytesOf(file)),
           png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, this, onError, onWarning)),
           info_(png_ != nullptr ? png_create_info_struct(png_) : nullptr) {
         if (info_ != nullptr) png_init_io(png_, file);
@@ -50,6 +53,7 @@ public:
         if (info_ == nullptr) return false;
         if (setjmp(png_jmpbuf(png_)) != 0) return false;
         png_read_info(png_, info_);
+        if (!mayHoldItsRows()) return false;
         png_set_strip_16(png_);
         png_set_packing(png_);
         png_set_expand(png_);  // A palette to RGB, gray of fewer bits to eight, a transparent colour to alpha.
@@ -70,6 +74,19 @@ public:
     }
 
 private:
+    static std::uint64_t bytesOf(std::FILE* file) {
+        struct stat status {};
+        return fstat(fileno(file), &status) == 0 ? static_cast<std::uint64_t>(status.st_size) : 0;
+    }
+    // The rows as the file holds them, each with its filter byte: an interlaced picture holds more. A file too short
+    // for them is refused before its pixels are taken, however large a picture it claims to be.
+    bool mayHoldItsRows() const {
+        const std::uint64_t rows =
+            std::uint64_t{png_get_image_height(png_, info_)} * (png_get_rowbytes(png_, info_) + 1);
+        if (rows <= kMostInflated * fileBytes_) return true;
+        logNote("\"%s\" is too short for the picture that it claims", name_.c_str());
+        return false;
+    }
     // What libpng says goes to the log, which a phone shows, rather than to stderr. An error still jumps back.
     static void tell(png_structp png, png_const_charp message) noexcept {
         try {
@@ -84,6 +101,7 @@ private:
     static void onWarning(png_structp png, png_const_charp message) { tell(png, message); }
 
     const std::filesystem::path& name_;
+    const std::uint64_t fileBytes_;
     png_structp png_;
     png_infop info_;
 };

@@ -19,7 +19,55 @@
 #include "engine/widgets/RenderTexture.h"
 #include "tests/engine/EngineTest.h"
 
+// The heap of this program refuses the blocks that a test asks it to, as the heap of a phone short of memory would.
 namespace {
+
+std::atomic<std::size_t> leastRefused = SIZE_MAX;
+std::atomic<std::size_t> mostRefused = 0;
+
+void* allocate(std::size_t bytes) {
+    if (bytes >= leastRefused && bytes <= mostRefused) throw std::bad_alloc();
+    if (void* memory = std::malloc(bytes == 0 ? 1 : bytes)) return memory;
+    throw std::bad_alloc();
+}
+
+void* allocateOrNull(std::size_t bytes) noexcept {
+    try {
+        return allocate(bytes);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+void* operator new(std::size_t bytes) { return allocate(bytes); }
+void* operator new[](std::size_t bytes) { return allocate(bytes); }
+void* operator new(std::size_t bytes, const std::nothrow_t& /*nothrow*/) noexcept { return allocateOrNull(bytes); }
+void* operator new[](std::size_t bytes, const std::nothrow_t& /*nothrow*/) noexcept { return allocateOrNull(bytes); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t /*bytes*/) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t /*bytes*/) noexcept { std::free(memory); }
+void operator delete(void* memory, const std::nothrow_t& /*nothrow*/) noexcept { std::free(memory); }
+void operator delete[](void* memory, const std::nothrow_t& /*nothrow*/) noexcept { std::free(memory); }
+
+namespace {
+
+/// While one lives, operator new refuses every block of least to most bytes, on any thread.
+class HeapRefusing {
+public:
+    explicit HeapRefusing(std::size_t least, std::size_t most = SIZE_MAX) {
+        mostRefused = most;
+        leastRefused = least;
+    }
+    ~HeapRefusing() {
+        leastRefused = SIZE_MAX;
+        mostRefused = 0;
+    }
+    HeapRefusing(const HeapRefusing&) = delete;
+    HeapRefusing& operator=(const HeapRefusing&) = delete;
+};
 
 /// Ends the whole run if what is done while one lives has not ended within a minute: a hang would hold it for ever.
 class Watchdog {
@@ -170,7 +218,29 @@ TEST_F(Decoding, AGrayPictureWithATransparentShadeStaysGray) {
     }
 }
 
-// Each is refused, or read, with what libpng says of it in the log rather than on stderr.
+/// A picture that claims to be 4096 x 4096, of which only the first 69 bytes are left.
+std::string cutFromALargePicture(const std::filesystem::path& file) {
+    constexpr int kSide = 4096;
+    {
+        std::unique_ptr<std::FILE, decltype(&std::fclose)> out(std::fopen(file.c_str(), "wb"), std::fclose);
+        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        png_infop info = png_create_info_struct(png);
+        png_init_io(png, out.get());
+        png_set_compression_level(png, 1);
+        png_set_IHDR(png, info, kSide, kSide, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        std::vector<png_byte> row(kSide * sizeof(Pixel), 0);
+        for (int at = 0; at < kSide; ++at) png_write_row(png, row.data());
+        png_write_end(png, info);
+        png_destroy_write_struct(&png, &info);
+    }
+    std::filesystem::resize_file(file, 69);
+    return file.filename();
+}
+
+// Each is refused, or read, with what libpng says of it in the log rather than on stderr. None of them takes a large
+// block of memory: a short file that claims a large picture is refused before its pixels are taken.
 TEST_F(Decoding, WhatWasRefusedIsRefusedAndWhatWasReadIsRead) {
     const std::filesystem::path good = game.assetFolder / plainPicture(kGreen, 300, 200);
     std::ifstream in(good, std::ios::binary);
@@ -198,11 +268,15 @@ TEST_F(Decoding, WhatWasRefusedIsRefusedAndWhatWasReadIsRead) {
         {write("changed.png", changed), false, true},
         {write("no_end.png", bytes.substr(0, bytes.size() - 12)), true, false},
         {write("bad_text.png", badText), true, true},
+        {game.assetFolder / cutFromALargePicture(game.assetFolder / "cut_from_a_large_one.png"), false, true},
     };
     for (const auto& [file, read, told] : kCases) {
         game.log.clear();
         testing::internal::CaptureStderr();
-        EXPECT_EQ(loadPng(file).has_value(), read) << file;
+        {
+            const HeapRefusing noLargeBlock(std::size_t{1} << 20);
+            EXPECT_EQ(loadPng(file).has_value(), read) << file;
+        }
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << file;
         EXPECT_EQ(std::ranges::count_if(game.log,
                                         [&](const std::string& line) {
@@ -210,8 +284,29 @@ TEST_F(Decoding, WhatWasRefusedIsRefusedAndWhatWasReadIsRead) {
                                         }),
                   told ? 1 : 0)
             << file << ": " << testing::PrintToString(game.log);
-        expectDecodedAsBySdl(file);
+        if (file.filename() != "cut_from_a_large_one.png") expectDecodedAsBySdl(file);
     }
+}
+
+// As on a phone short of memory: the picture is named, and the others are still decoded and shown.
+TEST_F(Decoding, APictureWhoseMemoryCannotBeHadIsRefusedAsADamagedOneIs) {
+    constexpr int kSide = 170;  // Its pixels come from the heap on any thread.
+    const std::string starved = plainPicture(kGreen, kSide, kSide);
+    const std::array<Point, 3> places{{{300, 300}, {500, 300}, {700, 300}}};
+    const std::array<std::string, 3> names{plainPicture(kRed), starved, plainPicture(kBlue)};
+    for (std::size_t index = 0; index < places.size(); ++index) createSprite(layer(), names[index], places[index]);
+    Image frame;
+    {
+        const HeapRefusing starving(std::size_t{kSide} * kSide * sizeof(Pixel),
+                                    std::size_t{kSide} * kSide * sizeof(Pixel));
+        frame = game.look();
+    }
+    expectProblem(starved);
+    EXPECT_EQ(game.pixelAt(frame, places[0]), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(game.pixelAt(frame, places[1]), (Pixel{0, 0, 0, 255}));
+    EXPECT_EQ(game.pixelAt(frame, places[2]), (Pixel{0, 0, 255, 255}));
+    game.step();
+    EXPECT_EQ(game.pixelAt(game.look(), places[2]), (Pixel{0, 0, 255, 255}));
 }
 
 TEST_F(Decoding, PicturesMetTogetherAreEachShownOrNamed) {
