@@ -24,10 +24,20 @@ namespace {
 constexpr std::uint32_t kLargestSide = 4096;
 constexpr std::uint64_t kMostInflated = 1032;     // Deflate gives at most this many bytes for each byte that it reads.
 constexpr std::size_t kMappedBytes = 128 * 1024;  // Smaller blocks are cheaper from the heap, and leave no gap.
-std::mutex mappedMutex;                           // Blocks are taken and given back on any thread.
-std::unordered_set<void*> mapped;
-std::size_t mappedBytes = 0;
 thread_local bool mapsPixels = false;
+
+/// The blocks that were mapped, taken and given back on any thread.
+struct Mappings {
+    std::mutex mutex;
+    std::unordered_set<void*> blocks;
+    std::size_t bytes = 0;
+};
+
+// Never destroyed: a block may be given back by a static's destructor, after this one would have gone.
+Mappings& mappings() {
+    static Mappings& all = *new Mappings;
+    return all;
+}
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -145,21 +155,28 @@ std::string encode(const Image& image) {
 // window: the thread that draws takes its pixels from the heap.
 void* takePixelMemory(std::size_t bytes) {
     if (!mapsPixels || bytes < kMappedBytes) return ::operator new(bytes);
+    Mappings& registry = mappings();  // Made, the first time, before there is a block to lose.
     // Every byte of it is written at once.
     void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (memory == MAP_FAILED) throw std::bad_alloc();
-    const std::scoped_lock lock(mappedMutex);
-    mapped.insert(memory);
-    mappedBytes += bytes;
+    const std::scoped_lock lock(registry.mutex);
+    try {
+        registry.blocks.insert(memory);
+    } catch (...) {
+        munmap(memory, bytes);  // Unknown to the registry, it would never be given back.
+        throw;
+    }
+    registry.bytes += bytes;
     return memory;
 }
 
 void givePixelMemoryBack(void* memory, std::size_t bytes) noexcept {
     if (bytes >= kMappedBytes) {
-        const std::scoped_lock lock(mappedMutex);
-        if (mapped.erase(memory) == 1) {
+        Mappings& registry = mappings();
+        const std::scoped_lock lock(registry.mutex);
+        if (registry.blocks.erase(memory) == 1) {
             munmap(memory, bytes);
-            mappedBytes -= bytes;
+            registry.bytes -= bytes;
             return;
         }
     }
@@ -176,8 +193,9 @@ PixelsMapped::PixelsMapped(bool /*mapped*/) : was_(mapsPixels) {}
 PixelsMapped::~PixelsMapped() { mapsPixels = was_; }
 
 std::size_t pixelMemoryOutsideTheHeap() {
-    const std::scoped_lock lock(mappedMutex);
-    return mappedBytes;
+    Mappings& registry = mappings();
+    const std::scoped_lock lock(registry.mutex);
+    return registry.bytes;
 }
 
 std::optional<Size> measurePng(const std::filesystem::path& file) {

@@ -382,6 +382,36 @@ TEST(PixelMemory, ALargeImageMadeOnAWorkerGivesItsMemoryBackWhenItGoes) {
     EXPECT_EQ(pixelMemoryOutsideTheHeap(), before);
 }
 
+#ifndef __SANITIZE_ADDRESS__  // Under the sanitizers nothing is mapped.
+/// The address space of this process, in bytes.
+std::size_t addressSpace() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmSize:")) return std::stoul(line.substr(7)) * 1024;
+    }
+    return 0;
+}
+
+TEST(PixelMemory, ABlockThatCannotBeRecordedIsGivenBackAtOnce) {
+    constexpr std::size_t kBlock = std::size_t{64} << 20;
+    const std::size_t mapped = pixelMemoryOutsideTheHeap();
+    const std::size_t before = addressSpace();
+    bool refused = false;
+    {
+        const PixelsMapped onAWorker(true);
+        const HeapRefusing onlyLargeBlocks(1, 1024);  // The record of the mapping cannot be had.
+        try {
+            givePixelMemoryBack(takePixelMemory(kBlock), kBlock);
+        } catch (const std::bad_alloc&) {
+            refused = true;
+        }
+    }
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(pixelMemoryOutsideTheHeap(), mapped);
+    EXPECT_LT(addressSpace(), before + kBlock / 2);
+}
+#endif
+
 // However many workers start, and whatever fails, it ends: with every result taken once on this thread, or with
 // what failed thrown to the caller, as on this thread alone, once no worker is left.
 TEST(SideBySide, EndsWithEveryResultTakenOrWithWhatFailed) {
