@@ -169,14 +169,16 @@ std::filesystem::path nameOf(const Kind& kind, const std::filesystem::path& fold
                      (kind.interlaced ? "i" : "") + (kind.transparency ? "t" : "") + ".png");
 }
 
+// Every folder of them, 717 pictures in all: the top one alone holds 696.
 TEST_F(Decoding, EveryPictureOfTheGameIsDecodedAsBefore) {
     int pictures = 0;
-    for (const auto& asset : std::filesystem::directory_iterator(game.assetFolder)) {
+    const auto folders = std::filesystem::directory_options::follow_directory_symlink;
+    for (const auto& asset : std::filesystem::recursive_directory_iterator(game.assetFolder, folders)) {
         if (asset.path().extension() != ".png") continue;
         expectDecodedAsBySdl(asset.path());
         ++pictures;
     }
-    EXPECT_GT(pictures, 500);
+    EXPECT_GT(pictures, 700);
 }
 
 TEST_F(Decoding, EveryKindOfPngIsDecodedAsBefore) {
