@@ -3,40 +3,54 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <mutex>
-#include <thread>
+#include <new>
+#include <system_error>
 #include <vector>
 
 namespace engine {
 namespace {
 
+using Job = std::function<void(std::size_t)>;
+
 constexpr std::size_t kMostThreads = 8;  // A phone's cores. Each keeps memory of its own once it has used it.
 constexpr std::size_t kSpare = 2;        // Results beyond one a thread that may wait to be taken.
 
-/// The work of one call: what has begun, what is made and waits to be taken, and how much was taken.
+/// What make(index) throws, if anything.
+std::exception_ptr failureOf(const Job& make, std::size_t index) {
+    try {
+        make(index);
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
+/// The work of one call: what has begun, what is made and waits to be taken, how much was taken, and what failed.
 class Line {
 public:
     Line(std::size_t count, std::size_t most) : count_(count), most_(most) {}
 
-    /// Makes what there is to make, until nothing is left.
-    void help(const std::function<void(std::size_t)>& make) {
+    /// Makes what there is to make, until nothing is left or something failed.
+    void help(const Job& make) {
         std::unique_lock lock(mutex_);
         while (true) {
             changed_.wait(lock, [&] { return begun_ == count_ || mayBegin(); });
             if (begun_ == count_) return;
             const std::size_t index = begun_++;
             lock.unlock();
-            make(index);
+            const std::exception_ptr failure = failureOf(make, index);
             lock.lock();
-            made_.push_back(index);
-            changed_.notify_all();
+            finish(index, failure);
         }
     }
-    /// Takes every result as it is made.
-    void takeAll(const std::function<void(std::size_t)>& take) {
+    /// Takes every result as it is made, until all are taken or something failed.
+    void takeAll(const Job& take) {
         std::unique_lock lock(mutex_);
         while (taken_ < count_) {
-            changed_.wait(lock, [&] { return !made_.empty(); });
+            changed_.wait(lock, [&] { return !made_.empty() || failure_; });
+            if (failure_) return;
             const std::size_t index = made_.front();
             made_.pop_front();
             lock.unlock();
@@ -52,10 +66,25 @@ public:
         begun_ = count_;
         changed_.notify_all();
     }
+    /// Throws what the first make that failed threw. Only once the workers are joined.
+    void throwFailure() const {
+        if (failure_) std::rethrow_exception(failure_);
+    }
 
 private:
     // What has begun and is not yet taken is being made or waits: either holds what it makes.
     bool mayBegin() const { return begun_ < count_ && begun_ - taken_ < most_; }
+
+    // As on one thread, nothing is begun after a failure.
+    void finish(std::size_t index, const std::exception_ptr& failure) {
+        if (!failure) {
+            made_.push_back(index);
+        } else if (!failure_) {
+            failure_ = failure;
+            begun_ = count_;
+        }
+        changed_.notify_all();
+    }
 
     const std::size_t count_;
     const std::size_t most_;
@@ -64,30 +93,60 @@ private:
     std::size_t begun_ = 0;
     std::size_t taken_ = 0;
     std::deque<std::size_t> made_;
+    std::exception_ptr failure_;
 };
+
+/// Ends the workers' waiting however taking ends: a worker left waiting to have its result taken is never joined.
+struct Stopping {
+    Line& line;
+    ~Stopping() { line.stop(); }
+};
+
+/// Starts as many of the workers as can be had, and takes what they make. False if not one could be started.
+bool takeFromWorkers(Line& line, std::size_t threads, const StartThread& start, const Job& make, const Job& take) {
+    std::vector<std::jthread> workers;
+    workers.reserve(threads);
+    const Stopping stopping{line};  // Before the first worker starts, and ended before any is joined.
+    while (workers.size() < threads) {
+        try {
+            workers.push_back(start([&line, &make] { line.help(make); }));
+        } catch (const std::system_error&) {
+            break;  // As on a phone short of memory: those that started do the rest.
+        } catch (const std::bad_alloc&) {
+            break;
+        }
+    }
+    if (workers.empty()) return false;
+    // This thread only takes, so that a result is put to use as soon as it is made, however long the next one takes.
+    line.takeAll(take);
+    return true;
+}
+
+void oneAfterAnother(std::size_t count, const Job& make, const Job& take) {
+    for (std::size_t index = 0; index < count; ++index) {
+        make(index);
+        take(index);
+    }
+}
 
 }  // namespace
 
-void sideBySide(std::size_t count, const std::function<void(std::size_t)>& make,
-                const std::function<void(std::size_t)>& take) {
+void sideBySide(std::size_t count, const Job& make, const Job& take) {
     const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
-    const std::size_t threads = std::min({count, cores, kMostThreads});
-    if (threads <= 1) {
-        for (std::size_t index = 0; index < count; ++index) {
-            make(index);
-            take(index);
+    sideBySide(count, make, take, std::min(cores, kMostThreads),
+               [](std::function<void()> work) { return std::jthread(std::move(work)); });
+}
+
+void sideBySide(std::size_t count, const Job& make, const Job& take, std::size_t threads, const StartThread& start) {
+    threads = std::min(threads, count);
+    if (threads > 1) {
+        Line line(count, threads + kSpare);
+        if (takeFromWorkers(line, threads, start, make, take)) {
+            line.throwFailure();
+            return;
         }
-        return;
     }
-    // This thread only takes, so that a result is put to use as soon as it is made, however long the next one takes.
-    Line line(count, threads + kSpare);
-    std::vector<std::jthread> workers;
-    for (std::size_t worker = 0; worker < threads; ++worker) workers.emplace_back([&] { line.help(make); });
-    struct Stopping {
-        Line& line;
-        ~Stopping() { line.stop(); }
-    } stopping{line};  // Before the workers are joined, however taking ends.
-    line.takeAll(take);
+    oneAfterAnother(count, make, take);
 }
 
 }  // namespace engine

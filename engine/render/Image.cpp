@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <png.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cstdio>
@@ -21,11 +22,22 @@ namespace engine {
 namespace {
 
 constexpr std::uint32_t kLargestSide = 4096;
+constexpr std::uint64_t kMostInflated = 1032;     // Deflate gives at most this many bytes for each byte that it reads.
 constexpr std::size_t kMappedBytes = 128 * 1024;  // Smaller blocks are cheaper from the heap, and leave no gap.
-std::mutex mappedMutex;                           // Blocks are taken and given back on any thread.
-std::unordered_set<void*> mapped;
-std::size_t mappedBytes = 0;
 thread_local bool mapsPixels = false;
+
+/// The blocks that were mapped, taken and given back on any thread.
+struct Mappings {
+    std::mutex mutex;
+    std::unordered_set<void*> blocks;
+    std::size_t bytes = 0;
+};
+
+// Never destroyed: a block may be given back by a static's destructor, after this one would have gone.
+Mappings& mappings() {
+    static Mappings& all = *new Mappings;
+    return all;
+}
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -35,8 +47,10 @@ Surface own(SDL_Surface* surface) { return {surface, SDL_FreeSurface}; }
 /// functions below was reading: only libpng's own frames lie between, and the functions keep nothing with a destructor.
 class PngReading {
 public:
-    explicit PngReading(std::FILE* file)
-        : png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr)),
+    PngReading(std::FILE* file, const std::filesystem::path& name)
+        : name_(name),
+          fileBytes_(bytesOf(file)),
+          png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, this, onError, onWarning)),
           info_(png_ != nullptr ? png_create_info_struct(png_) : nullptr) {
         if (info_ != nullptr) png_init_io(png_, file);
     }
@@ -46,8 +60,10 @@ public:
 
     /// Reads up to the pixels, set to give every kind of PNG as 8-bit RGBA rows without padding. False if it cannot.
     bool readHeader(int& width, int& height) {
-        if (info_ == nullptr || setjmp(png_jmpbuf(png_)) != 0) return false;
+        if (info_ == nullptr) return false;
+        if (setjmp(png_jmpbuf(png_)) != 0) return false;
         png_read_info(png_, info_);
+        if (!mayHoldItsRows()) return false;
         png_set_strip_16(png_);
         png_set_packing(png_);
         png_set_expand(png_);  // A palette to RGB, gray of fewer bits to eight, a transparent colour to alpha.
@@ -68,12 +84,40 @@ public:
     }
 
 private:
+    static std::uint64_t bytesOf(std::FILE* file) {
+        struct stat status {};
+        return fstat(fileno(file), &status) == 0 ? static_cast<std::uint64_t>(status.st_size) : 0;
+    }
+    // The rows as the file holds them, each with its filter byte: an interlaced picture holds more. A file too short
+    // for them is refused before its pixels are taken, however large a picture it claims to be.
+    bool mayHoldItsRows() const {
+        const std::uint64_t rows =
+            std::uint64_t{png_get_image_height(png_, info_)} * (png_get_rowbytes(png_, info_) + 1);
+        if (rows <= kMostInflated * fileBytes_) return true;
+        logNote("\"%s\" is too short for the picture that it claims", name_.c_str());
+        return false;
+    }
+    // What libpng says goes to the log, which a phone shows, rather than to stderr. An error still jumps back.
+    static void tell(png_structp png, png_const_charp message) noexcept {
+        try {
+            logNote("Reading \"%s\": %s", static_cast<PngReading*>(png_get_error_ptr(png))->name_.c_str(), message);
+        } catch (...) {  // No exception may pass through libpng: the line is lost.
+        }
+    }
+    [[noreturn]] static void onError(png_structp png, png_const_charp message) {
+        tell(png, message);
+        png_longjmp(png, 1);
+    }
+    static void onWarning(png_structp png, png_const_charp message) { tell(png, message); }
+
+    const std::filesystem::path& name_;
+    const std::uint64_t fileBytes_;
     png_structp png_;
     png_infop info_;
 };
 
-std::optional<Image> decode(std::FILE* file) {
-    PngReading reading(file);
+std::optional<Image> decode(std::FILE* file, const std::filesystem::path& name) {
+    PngReading reading(file, name);
     Image image;
     if (!reading.readHeader(image.width, image.height)) return std::nullopt;
     image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
@@ -111,21 +155,28 @@ std::string encode(const Image& image) {
 // window: the thread that draws takes its pixels from the heap.
 void* takePixelMemory(std::size_t bytes) {
     if (!mapsPixels || bytes < kMappedBytes) return ::operator new(bytes);
+    Mappings& registry = mappings();  // Made, the first time, before there is a block to lose.
     // Every byte of it is written at once.
     void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (memory == MAP_FAILED) throw std::bad_alloc();
-    const std::scoped_lock lock(mappedMutex);
-    mapped.insert(memory);
-    mappedBytes += bytes;
+    const std::scoped_lock lock(registry.mutex);
+    try {
+        registry.blocks.insert(memory);
+    } catch (...) {
+        munmap(memory, bytes);  // Unknown to the registry, it would never be given back.
+        throw;
+    }
+    registry.bytes += bytes;
     return memory;
 }
 
 void givePixelMemoryBack(void* memory, std::size_t bytes) noexcept {
     if (bytes >= kMappedBytes) {
-        const std::scoped_lock lock(mappedMutex);
-        if (mapped.erase(memory) == 1) {
+        Mappings& registry = mappings();
+        const std::scoped_lock lock(registry.mutex);
+        if (registry.blocks.erase(memory) == 1) {
             munmap(memory, bytes);
-            mappedBytes -= bytes;
+            registry.bytes -= bytes;
             return;
         }
     }
@@ -142,8 +193,9 @@ PixelsMapped::PixelsMapped(bool /*mapped*/) : was_(mapsPixels) {}
 PixelsMapped::~PixelsMapped() { mapsPixels = was_; }
 
 std::size_t pixelMemoryOutsideTheHeap() {
-    const std::scoped_lock lock(mappedMutex);
-    return mappedBytes;
+    Mappings& registry = mappings();
+    const std::scoped_lock lock(registry.mutex);
+    return registry.bytes;
 }
 
 std::optional<Size> measurePng(const std::filesystem::path& file) {
@@ -163,7 +215,7 @@ std::optional<Size> measurePng(const std::filesystem::path& file) {
 std::optional<Image> loadPng(const std::filesystem::path& file) {
     const std::unique_ptr<std::FILE, decltype(&std::fclose)> opened(std::fopen(file.c_str(), "rb"), std::fclose);
     if (!opened) return std::nullopt;
-    std::optional<Image> image = decode(opened.get());
+    std::optional<Image> image = decode(opened.get(), file);
     if (image) premultiply(*image);
     return image;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <new>
 #include <numeric>
 #include <thread>
 #include <unordered_set>
@@ -106,7 +107,12 @@ void Texture::decodeAll(std::vector<Texture*> textures) {
         [&, drawing = std::this_thread::get_id()](std::size_t turn) {
             const std::size_t index = largestFirst[turn];
             const PixelsMapped onAWorker(std::this_thread::get_id() != drawing);
-            if (std::optional<Image> image = loadPng(textures[index]->file_)) decoded[index].emplace(std::move(*image));
+            try {
+                std::optional<Image> image = loadPng(textures[index]->file_);
+                if (image) decoded[index].emplace(std::move(*image));
+            } catch (const std::bad_alloc&) {  // Refused as a damaged one is, so that the others are still decoded.
+                decoded[index].reset();
+            }
         },
         [&](std::size_t turn) {
             const std::size_t index = largestFirst[turn];

@@ -4,17 +4,88 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <numeric>
 #include <random>
+#include <system_error>
 #include <thread>
 
 #include "engine/core/SideBySide.h"
 #include "engine/widgets/RenderTexture.h"
 #include "tests/engine/EngineTest.h"
 
+// The heap of this program refuses the blocks that a test asks it to, as the heap of a phone short of memory would.
 namespace {
+
+std::atomic<std::size_t> leastRefused = SIZE_MAX;
+std::atomic<std::size_t> mostRefused = 0;
+
+void* allocate(std::size_t bytes) {
+    if (bytes >= leastRefused && bytes <= mostRefused) throw std::bad_alloc();
+    if (void* memory = std::malloc(bytes == 0 ? 1 : bytes)) return memory;
+    throw std::bad_alloc();
+}
+
+void* allocateOrNull(std::size_t bytes) noexcept {
+    try {
+        return allocate(bytes);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+void* operator new(std::size_t bytes) { return allocate(bytes); }
+void* operator new[](std::size_t bytes) { return allocate(bytes); }
+void* operator new(std::size_t bytes, const std::nothrow_t& /*nothrow*/) noexcept { return allocateOrNull(bytes); }
+void* operator new[](std::size_t bytes, const std::nothrow_t& /*nothrow*/) noexcept { return allocateOrNull(bytes); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t /*bytes*/) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t /*bytes*/) noexcept { std::free(memory); }
+void operator delete(void* memory, const std::nothrow_t& /*nothrow*/) noexcept { std::free(memory); }
+void operator delete[](void* memory, const std::nothrow_t& /*nothrow*/) noexcept { std::free(memory); }
+
+namespace {
+
+/// While one lives, operator new refuses every block of least to most bytes, on any thread.
+class HeapRefusing {
+public:
+    explicit HeapRefusing(std::size_t least, std::size_t most = SIZE_MAX) {
+        mostRefused = most;
+        leastRefused = least;
+    }
+    ~HeapRefusing() {
+        leastRefused = SIZE_MAX;
+        mostRefused = 0;
+    }
+    HeapRefusing(const HeapRefusing&) = delete;
+    HeapRefusing& operator=(const HeapRefusing&) = delete;
+};
+
+/// Ends the whole run if what is done while one lives has not ended within a minute: a hang would hold it for ever.
+class Watchdog {
+public:
+    Watchdog()
+        : thread_([](const std::stop_token& ended) {
+              std::mutex mutex;
+              std::condition_variable_any changed;
+              std::unique_lock lock(mutex);
+              changed.wait_for(lock, ended, std::chrono::minutes(1), [] { return false; });
+              if (ended.stop_requested()) return;
+              std::fputs("It hangs.\n", stderr);
+              std::abort();
+          }) {}
+
+private:
+    std::jthread thread_;
+};
 
 using Decoding = EngineTest;
 
@@ -98,14 +169,16 @@ std::filesystem::path nameOf(const Kind& kind, const std::filesystem::path& fold
                      (kind.interlaced ? "i" : "") + (kind.transparency ? "t" : "") + ".png");
 }
 
+// Every folder of them, 717 pictures in all: the top one alone holds 696.
 TEST_F(Decoding, EveryPictureOfTheGameIsDecodedAsBefore) {
     int pictures = 0;
-    for (const auto& asset : std::filesystem::directory_iterator(game.assetFolder)) {
+    const auto folders = std::filesystem::directory_options::follow_directory_symlink;
+    for (const auto& asset : std::filesystem::recursive_directory_iterator(game.assetFolder, folders)) {
         if (asset.path().extension() != ".png") continue;
         expectDecodedAsBySdl(asset.path());
         ++pictures;
     }
-    EXPECT_GT(pictures, 500);
+    EXPECT_GT(pictures, 700);
 }
 
 TEST_F(Decoding, EveryKindOfPngIsDecodedAsBefore) {
@@ -147,6 +220,29 @@ TEST_F(Decoding, AGrayPictureWithATransparentShadeStaysGray) {
     }
 }
 
+/// A picture that claims to be 4096 x 4096, of which only the first 69 bytes are left.
+std::string cutFromALargePicture(const std::filesystem::path& file) {
+    constexpr int kSide = 4096;
+    {
+        std::unique_ptr<std::FILE, decltype(&std::fclose)> out(std::fopen(file.c_str(), "wb"), std::fclose);
+        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        png_infop info = png_create_info_struct(png);
+        png_init_io(png, out.get());
+        png_set_compression_level(png, 1);
+        png_set_IHDR(png, info, kSide, kSide, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        std::vector<png_byte> row(kSide * sizeof(Pixel), 0);
+        for (int at = 0; at < kSide; ++at) png_write_row(png, row.data());
+        png_write_end(png, info);
+        png_destroy_write_struct(&png, &info);
+    }
+    std::filesystem::resize_file(file, 69);
+    return file.filename();
+}
+
+// Each is refused, or read, with what libpng says of it in the log rather than on stderr. None of them takes a large
+// block of memory: a short file that claims a large picture is refused before its pixels are taken.
 TEST_F(Decoding, WhatWasRefusedIsRefusedAndWhatWasReadIsRead) {
     const std::filesystem::path good = game.assetFolder / plainPicture(kGreen, 300, 200);
     std::ifstream in(good, std::ios::binary);
@@ -158,18 +254,61 @@ TEST_F(Decoding, WhatWasRefusedIsRefusedAndWhatWasReadIsRead) {
     };
     std::string changed = bytes;
     changed[pixelsAt + 10] ^= 1;
-    const std::vector<std::pair<std::filesystem::path, bool>> kCases{
-        {game.assetFolder / "absent.png", false},
-        {write("junk.png", "\x89PNG\r\n\x1a\nnot a picture"), false},
-        {write("header.png", bytes.substr(0, 40)), false},
-        {write("half.png", bytes.substr(0, pixelsAt + (bytes.size() - pixelsAt) / 2)), false},
-        {write("changed.png", changed), false},
-        {write("no_end.png", bytes.substr(0, bytes.size() - 12)), true},
+    const std::size_t headerEnds = bytes.find("IHDR") + 4 + 13 + 4;
+    const std::string badText =
+        bytes.substr(0, headerEnds) + std::string("\0\0\0\5tEXta\0bcd\0\0\0\0", 17) + bytes.substr(headerEnds);
+    struct Case {
+        std::filesystem::path file;
+        bool read;
+        bool told;  ///< Whether the log says something of it.
     };
-    for (const auto& [file, read] : kCases) {
-        EXPECT_EQ(loadPng(file).has_value(), read) << file;
-        expectDecodedAsBySdl(file);
+    const std::vector<Case> kCases{
+        {game.assetFolder / "absent.png", false, false},
+        {write("junk.png", "\x89PNG\r\n\x1a\nnot a picture"), false, true},
+        {write("header.png", bytes.substr(0, 40)), false, true},
+        {write("half.png", bytes.substr(0, pixelsAt + (bytes.size() - pixelsAt) / 2)), false, true},
+        {write("changed.png", changed), false, true},
+        {write("no_end.png", bytes.substr(0, bytes.size() - 12)), true, false},
+        {write("bad_text.png", badText), true, true},
+        {game.assetFolder / cutFromALargePicture(game.assetFolder / "cut_from_a_large_one.png"), false, true},
+    };
+    for (const auto& [file, read, told] : kCases) {
+        game.log.clear();
+        testing::internal::CaptureStderr();
+        {
+            const HeapRefusing noLargeBlock(std::size_t{1} << 20);
+            EXPECT_EQ(loadPng(file).has_value(), read) << file;
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << file;
+        EXPECT_EQ(std::ranges::count_if(game.log,
+                                        [&](const std::string& line) {
+                                            return line.find(file.filename().string()) != std::string::npos;
+                                        }),
+                  told ? 1 : 0)
+            << file << ": " << testing::PrintToString(game.log);
+        if (file.filename() != "cut_from_a_large_one.png") expectDecodedAsBySdl(file);
     }
+}
+
+// As on a phone short of memory: the picture is named, and the others are still decoded and shown.
+TEST_F(Decoding, APictureWhoseMemoryCannotBeHadIsRefusedAsADamagedOneIs) {
+    constexpr int kSide = 170;  // Its pixels come from the heap on any thread.
+    const std::string starved = plainPicture(kGreen, kSide, kSide);
+    const std::array<Point, 3> places{{{300, 300}, {500, 300}, {700, 300}}};
+    const std::array<std::string, 3> names{plainPicture(kRed), starved, plainPicture(kBlue)};
+    for (std::size_t index = 0; index < places.size(); ++index) createSprite(layer(), names[index], places[index]);
+    Image frame;
+    {
+        const HeapRefusing starving(std::size_t{kSide} * kSide * sizeof(Pixel),
+                                    std::size_t{kSide} * kSide * sizeof(Pixel));
+        frame = game.look();
+    }
+    expectProblem(starved);
+    EXPECT_EQ(game.pixelAt(frame, places[0]), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(game.pixelAt(frame, places[1]), (Pixel{0, 0, 0, 255}));
+    EXPECT_EQ(game.pixelAt(frame, places[2]), (Pixel{0, 0, 255, 255}));
+    game.step();
+    EXPECT_EQ(game.pixelAt(game.look(), places[2]), (Pixel{0, 0, 255, 255}));
 }
 
 TEST_F(Decoding, PicturesMetTogetherAreEachShownOrNamed) {
@@ -243,6 +382,110 @@ TEST(PixelMemory, ALargeImageMadeOnAWorkerGivesItsMemoryBackWhenItGoes) {
         EXPECT_EQ(pixelMemoryOutsideTheHeap(), before);
     }
     EXPECT_EQ(pixelMemoryOutsideTheHeap(), before);
+}
+
+#ifndef __SANITIZE_ADDRESS__  // Under the sanitizers nothing is mapped.
+/// The address space of this process, in bytes.
+std::size_t addressSpace() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmSize:")) return std::stoul(line.substr(7)) * 1024;
+    }
+    return 0;
+}
+
+TEST(PixelMemory, ABlockThatCannotBeRecordedIsGivenBackAtOnce) {
+    constexpr std::size_t kBlock = std::size_t{64} << 20;
+    const std::size_t mapped = pixelMemoryOutsideTheHeap();
+    const std::size_t before = addressSpace();
+    bool refused = false;
+    {
+        const PixelsMapped onAWorker(true);
+        const HeapRefusing onlyLargeBlocks(1, 1024);  // The record of the mapping cannot be had.
+        try {
+            givePixelMemoryBack(takePixelMemory(kBlock), kBlock);
+        } catch (const std::bad_alloc&) {
+            refused = true;
+        }
+    }
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(pixelMemoryOutsideTheHeap(), mapped);
+    EXPECT_LT(addressSpace(), before + kBlock / 2);
+}
+#endif
+
+// However many workers start, and whatever fails, it ends: with every result taken once on this thread, or with
+// what failed thrown to the caller, as on this thread alone, once no worker is left.
+TEST(SideBySide, EndsWithEveryResultTakenOrWithWhatFailed) {
+    constexpr std::size_t kCount = 40;
+    constexpr std::size_t kThreads = 4;
+    constexpr std::size_t kNever = kCount;
+    struct Case {
+        std::size_t startable;  ///< How many threads can be started.
+        std::size_t makeFails;  ///< The make that throws std::bad_alloc.
+        std::size_t takeFails;
+    };
+    constexpr std::array<Case, 7> kCases{{{kThreads, kNever, kNever},
+                                          {2, kNever, kNever},
+                                          {1, kNever, kNever},
+                                          {0, kNever, kNever},
+                                          {kThreads, 7, kNever},
+                                          {0, 7, kNever},
+                                          {kThreads, kNever, 7}}};
+    for (const Case& each : kCases) {
+        SCOPED_TRACE(testing::Message() << each.startable << " threads start, make " << each.makeFails << " and take "
+                                        << each.takeFails << " fail");
+        const Watchdog watchdog;
+        std::size_t started = 0;
+        const StartThread scarce = [&](std::function<void()> work) {
+            if (started == each.startable) throw std::system_error(std::make_error_code(std::errc::not_enough_memory));
+            ++started;
+            return std::jthread(std::move(work));
+        };
+        std::atomic<int> making = 0;
+        std::vector<std::atomic<int>> made(kCount);
+        std::vector<int> taken(kCount);
+        const std::thread::id here = std::this_thread::get_id();
+        bool threw = false;
+        try {
+            sideBySide(
+                kCount,
+                [&](std::size_t index) {
+                    ++making;
+                    EXPECT_EQ(std::this_thread::get_id() != here, each.startable > 0);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    ++made[index];
+                    --making;
+                    if (index == each.makeFails) throw std::bad_alloc();
+                },
+                [&](std::size_t index) {
+                    EXPECT_EQ(std::this_thread::get_id(), here);
+                    EXPECT_EQ(made[index], 1);
+                    ++taken[index];
+                    if (index == each.takeFails) throw std::bad_alloc();
+                },
+                kThreads, scarce);
+        } catch (const std::bad_alloc&) {
+            threw = true;
+            EXPECT_EQ(making, 0) << "a worker was still making";
+        }
+        EXPECT_EQ(started, std::min(each.startable, kThreads));
+        const bool fails = each.makeFails != kNever || each.takeFails != kNever;
+        EXPECT_EQ(threw, fails);
+        for (std::size_t index = 0; index < kCount; ++index) {
+            if (fails) {
+                EXPECT_LE(taken[index], made[index]) << index;
+            } else {
+                EXPECT_EQ(taken[index], 1) << index;
+            }
+        }
+        if (each.makeFails != kNever) {
+            EXPECT_EQ(taken[each.makeFails], 0);
+        }
+        if (each.startable == 0 && fails) {
+            EXPECT_EQ(std::accumulate(taken.begin(), taken.end(), 0), 7) << "as on this thread alone";
+        }
+    }
 }
 
 // A slow first result must not hold the others up, nor may more be made at once than the few that may wait.
