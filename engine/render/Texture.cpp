@@ -52,6 +52,16 @@ struct Texture::Ready {
     }
 };
 
+/// A picture read from its file, ready to go to the card; none if the file is missing or damaged, or if its memory
+/// cannot be had, which is refused as a damaged one is, so that the game goes on.
+std::optional<Texture::Ready> Texture::readyFromFile() const {
+    try {
+        if (std::optional<Image> image = loadPng(file_)) return Ready(std::move(*image));
+    } catch (const std::bad_alloc&) {
+    }
+    return std::nullopt;
+}
+
 Texture::Texture(std::filesystem::path file) : file_(std::move(file)) {
     const std::optional<Size> size = measurePng(file_);
     size_ = size.value_or(kBlankSize);
@@ -82,8 +92,8 @@ const Ink& Texture::ink() {
     undecoded_ = false;
     if (recipe_) {
         store(Ready(recipe_()));
-    } else if (std::optional<Image> image = loadPng(file_)) {
-        store(Ready(std::move(*image)));
+    } else if (std::optional<Ready> ready = readyFromFile()) {
+        store(std::move(*ready));
     } else {
         reportDamage();
     }
@@ -107,12 +117,7 @@ void Texture::decodeAll(std::vector<Texture*> textures) {
         [&, drawing = std::this_thread::get_id()](std::size_t turn) {
             const std::size_t index = largestFirst[turn];
             const PixelsMapped onAWorker(std::this_thread::get_id() != drawing);
-            try {
-                std::optional<Image> image = loadPng(textures[index]->file_);
-                if (image) decoded[index].emplace(std::move(*image));
-            } catch (const std::bad_alloc&) {  // Refused as a damaged one is, so that the others are still decoded.
-                decoded[index].reset();
-            }
+            decoded[index] = textures[index]->readyFromFile();
         },
         [&](std::size_t turn) {
             const std::size_t index = largestFirst[turn];

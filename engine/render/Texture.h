@@ -67,6 +67,7 @@ public:
 
 private:
     struct Ready;
+    std::optional<Ready> readyFromFile() const;
     void store(Ready ready);
     void upload(const Rect& part, const Pixel* pixels);
     void remake();

@@ -311,6 +311,19 @@ TEST_F(Decoding, APictureWhoseMemoryCannotBeHadIsRefusedAsADamagedOneIs) {
     EXPECT_EQ(game.pixelAt(game.look(), places[2]), (Pixel{0, 0, 255, 255}));
 }
 
+// Finishing a drawing decodes what it meets on the thread that draws, one picture at a time.
+TEST_F(Decoding, APictureDecodedAloneWhoseMemoryCannotBeHadIsRefusedToo) {
+    constexpr std::size_t kBytes = std::size_t{170} * 170 * sizeof(Pixel);
+    const std::string starved = plainPicture(kGreen, 170, 170);
+    Texture texture(game.assetFolder / starved);
+    {
+        const HeapRefusing starving(kBytes, kBytes);
+        EXPECT_TRUE(texture.ink().bounds.empty());
+    }
+    expectProblem(starved);
+    EXPECT_FALSE(texture.awaitsFile());
+}
+
 TEST_F(Decoding, PicturesMetTogetherAreEachShownOrNamed) {
     const std::string cutShort = plainPicture(kRed);
     std::filesystem::resize_file(game.assetFolder / cutShort, 60);
