@@ -1,6 +1,8 @@
 #include "engine/Engine.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
@@ -11,15 +13,23 @@ namespace {
 
 Engine* current = nullptr;
 
-/// The scene rendered. The pictures that it shows for the first time are decoded all at once and side by side, before
-/// it is rendered again: one after another, as the renderer meets them, they would hold up the change of a screen.
+/// The pictures that a frame meets, and after them those that are foreseen and still to decode.
+std::vector<Texture*> withForeseen(std::vector<Texture*> undecoded) {
+    std::ranges::copy(textures().foreseenUndecoded(), std::back_inserter(undecoded));
+    return undecoded;
+}
+
+/// The scene rendered. The pictures that it shows for the first time are decoded all at once and side by side, with
+/// those foreseen, before it is rendered again: one after another, as the renderer meets them, they would hold up the
+/// change of a screen.
 Renderer rendered(const Scene* scene, Size space, Size pixels) {
     Renderer renderer(space, pixels, Renderer::Decoding::HeldOff);
     if (scene == nullptr) return renderer;
     scene->render(renderer);
     const std::vector<Texture*> undecoded = renderer.undecoded();
-    if (undecoded.empty()) return renderer;
-    Texture::decodeAll(undecoded);
+    const std::vector<Texture*> toDecode = withForeseen(undecoded);
+    if (!toDecode.empty()) Texture::decodeAll(toDecode);
+    if (undecoded.empty()) return renderer;  // What it shows is as it was.
     Renderer again(space, pixels);
     scene->render(again);
     return again;

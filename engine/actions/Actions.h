@@ -25,7 +25,8 @@ Action rotateBy(float seconds, float degrees);
 Action fadeTo(float seconds, int opacity);
 inline Action fadeIn(float seconds) { return fadeTo(seconds, kOpaque); }
 inline Action fadeOut(float seconds) { return fadeTo(seconds, 0); }
-/// Shows pictures one after another on a sprite; the last one stays.
+/// Shows pictures one after another on a sprite; the last one stays. All of them are decoded side by side in the next
+/// frame after it is made, and again after a new context, while the action is kept or runs.
 Action animate(const std::vector<std::string>& pictures, float secondsEach);
 /// Any other change: `begin` looks at the node, and returns what to do with the progress (0 to 1) at each frame.
 Action tween(float seconds, std::function<std::function<void(float)>(Node&)> begin, Ease ease = Ease::Linear);

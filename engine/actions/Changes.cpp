@@ -1,5 +1,6 @@
 // The actions that change a node.
 #include "engine/actions/Actions.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine {
@@ -101,7 +102,12 @@ Action animate(const std::vector<std::string>& pictures, float secondsEach) {
         steps.push_back(instantly([picture](Node& node) { dynamic_cast<Sprite&>(node).setPicture(picture); }));
         steps.push_back(wait(secondsEach));
     }
-    return sequence(std::move(steps));
+    // Its pictures are known now, even if its turn comes later in a sequence: they are decoded together in the next
+    // frame, with what that frame meets itself, since one decoded alone in the frame that first shows it would hold
+    // that frame up. They are held while the action is kept, or runs.
+    return {[foreseen = textures().foresee(pictures), shows = sequence(std::move(steps))](Node& node) -> Performance {
+        return [foreseen, showing = shows.begin(node)](Playhead& playhead) { return showing(playhead); };
+    }};
 }
 
 Action place(Point position) {

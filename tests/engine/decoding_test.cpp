@@ -374,6 +374,38 @@ TEST_F(Decoding, APictureDrawnIntoATextureWhileAFrameIsRenderedIsDecoded) {
     EXPECT_THAT(seen(), IsAbout(kRed));
 }
 
+// Decoded alone in the frame that first showed it, each picture held that frame up. Only while the animation runs are
+// its pictures its own: once it has ended, a new context leaves them to be decoded when they are shown again.
+TEST_F(Decoding, AFrameAnimationsPicturesAreDecodedInItsFirstFrameAndAfterEveryNewContextWhileItRuns) {
+    std::vector<std::string> names;
+    for (const Colour colour : {kRed, kGreen, kBlue, kBlack}) names.push_back(plainPicture(colour));
+    const auto awaiting = [&] {
+        return std::ranges::count_if(names, [](const std::string& name) { return textures().get(name)->awaitsFile(); });
+    };
+    const auto stamps = [&] {
+        std::vector<std::uint64_t> all;
+        for (const std::string& name : names) all.push_back(textures().get(name)->stamp());
+        return all;
+    };
+    Sprite& sprite = *createSprite(layer(), names[0], kCentre);
+    EXPECT_THAT(seen(), IsAbout(kRed));
+    sprite.run(animate(names, 0.5f));
+    game.look();
+    EXPECT_EQ(awaiting(), 0) << "after its first frame";
+    const std::vector<std::uint64_t> decoded = stamps();
+    game.drawEveryFrame();
+    game.wait(1.2f);
+    EXPECT_THAT(seen(), IsAbout(kBlue));
+    EXPECT_EQ(stamps(), decoded) << "decoded again while it ran";
+    game.comeBackAfter({harness::Game::InBackground::NewContext});
+    game.look();
+    EXPECT_EQ(awaiting(), 0) << "after a new context";
+    game.wait(1);
+    game.comeBackAfter({harness::Game::InBackground::NewContext});
+    EXPECT_THAT(seen(), IsAbout(kBlack));
+    EXPECT_EQ(awaiting(), 3) << "after it ended";
+}
+
 // A worker's heap would keep it: over twenty tours the game's resident memory grew by 25 MB. On the thread that
 // draws, the heap is quicker.
 TEST(PixelMemory, ALargeImageMadeOnAWorkerGivesItsMemoryBackWhenItGoes) {

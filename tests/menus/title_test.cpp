@@ -1,3 +1,4 @@
+#include "Classes/HelperClasses/UseFulClasses/Staging.h"
 #include "Classes/Menus/LEvel_2.h"
 #include "Classes/Menus/MainScreen.h"
 #include "engine/skeleton/Skeleton.h"
@@ -44,6 +45,23 @@ TEST_F(Title, ThePetsOnTheStageStandApartAllThroughTheirIdling) {
         game.wait(0.25f);
         EXPECT_EQ(game.inkInCommon({pets.begin(), pets.end()}), 0) << "at " << game.seconds() << " s";
     }
+}
+
+// Each picture of the cheering audience, decoded alone in the frame that first showed it, held up every sixth frame of
+// the intro.
+TEST_F(Title, TheAudienceIsDecodedInTheFirstFrameAndNeverAgainWhileItCheers) {
+    const std::vector<std::string> audience = allNumbered("MS_audience_%d.png", 24);
+    const auto stamps = [&] {
+        std::vector<std::uint64_t> all;
+        for (const std::string& picture : audience) all.push_back(textures().get(picture)->stamp());
+        return all;
+    };
+    game.look();
+    for (const std::string& picture : audience) EXPECT_FALSE(textures().get(picture)->awaitsFile()) << picture;
+    const std::vector<std::uint64_t> decoded = stamps();
+    game.drawEveryFrame();
+    game.wait(2.5f);
+    EXPECT_EQ(stamps(), decoded);
 }
 
 TEST_F(Title, TouchesPassInTheStartWindowAndAfterTheGuardButNotBetween) {
