@@ -15,6 +15,20 @@ constexpr const char* kIcon = "lvl_4.png";  // In view while the map is halfway.
 class Map : public GameTest {
 protected:
     float mapX() { return game.sprite("lvl_1.png").parent()->position().x; }
+
+    /// Where the map was left, halfway, and which screen it is.
+    struct Left {
+        float x;
+        std::uint64_t screen;
+    };
+    /// Goes to the map and drags it halfway, drawing every frame from then on.
+    Left leaveTheMapHalfway() {
+        game.goToMap();
+        game.drag({800, kSky}, {500, kSky});
+        game.drawEveryFrame();
+        game.wait(0.5f);
+        return {mapX(), game.screen().serial()};
+    }
 };
 
 TEST_F(Map, SlidesInOnTheFirstVisitOnlyAndLeadsBackToTheTitle) {
@@ -85,12 +99,7 @@ protected:
 
 TEST_P(MapWithNoArea, StaysWhereItWasAndGoesOnWhenTheSurfaceComesBack) {
     const auto [name, pixels, touching] = GetParam();
-    game.goToMap();
-    game.drag({800, kSky}, {500, kSky});
-    game.drawEveryFrame();
-    game.wait(0.5f);
-    const float before = mapX();
-    const std::uint64_t map = game.screen().serial();
+    const auto [before, map] = leaveTheMapHalfway();
     const std::size_t heap = mallinfo2().uordblks;
 
     putFingerDown(touching);
@@ -149,12 +158,7 @@ protected:
 };
 
 TEST_P(MapTouchedNowhere, KeepsItsPlaceAndShowsAndFollowsTheNextDrag) {
-    game.goToMap();
-    game.drag({800, kSky}, {500, kSky});
-    game.drawEveryFrame();
-    game.wait(0.5f);
-    const float before = mapX();
-    const std::uint64_t map = game.screen().serial();
+    const auto [before, map] = leaveTheMapHalfway();
     const Image shown = game.look();
 
     // From an icon to nowhere, and lifted there: the move is ignored, and the lift lets go but opens nothing.
