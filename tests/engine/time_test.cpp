@@ -110,4 +110,47 @@ TEST(FrameClock, KeepsThePaceOnAnyMonitorAndDoesNotRaceAfterAStall) {
     }
 }
 
+struct ClockSequence {
+    const char* name;
+    std::vector<FrameClock::Time::duration> times;  // Handed to the clock in turn, after an hour at 60 Hz.
+    int framesAtTheLast;
+};
+
+// Whatever a host's clock does, the game goes on at once, at its pace.
+TEST(FrameClock, TakesAClockThatStepsBackOrLeapsAsAStallAndKeepsThePace) {
+    const auto hour = std::chrono::duration_cast<FrameClock::Time::duration>(1h);
+    const std::vector<ClockSequence> sequences{
+        {"an hour asleep", {hour * 2}, 1},
+        {"back a second", {hour - 1s}, 1},
+        {"back an hour", {0s}, 1},
+        {"zero after uptime", {0s, 0s}, 0},
+        {"negative", {-hour * 2}, 1},
+        {"a frame late, then back by a frame", {hour + 33ms, hour + 16ms}, 1},
+        {"from the far past to the far future", {FrameClock::Time::duration::min(), hour * 24}, 1},
+    };
+    for (const auto& sequence : sequences) {
+        FrameClock clock;
+        for (int refresh = 0; refresh <= 60 * 3600; refresh += 60) clock.framesDue(FrameClock::Time{1s * refresh / 60});
+        int frames = 0;
+        for (const auto time : sequence.times) frames = clock.framesDue(FrameClock::Time{time});
+        EXPECT_EQ(frames, sequence.framesAtTheLast) << sequence.name;
+        const auto last = sequence.times.back();
+        int nextSecond = 0;
+        for (int refresh = 1; refresh <= 60; ++refresh)
+            nextSecond += clock.framesDue(FrameClock::Time{last + 1'000'000'000ns * refresh / 60});
+        EXPECT_EQ(nextSecond, 60) << sequence.name;
+    }
+}
+
+TEST(FrameClock, GivesAFrameACallAtTheEndOfItsRange) {
+    const FrameClock::Time end = FrameClock::Time::max();
+    for (const auto start : {end - 1s, end - 10ms, end}) {
+        FrameClock clock;
+        EXPECT_EQ(clock.framesDue(start), 1);
+        EXPECT_EQ(clock.framesDue(end), 1);
+        EXPECT_EQ(clock.framesDue(end), 1);
+        EXPECT_EQ(clock.nextFrame(), end);
+    }
+}
+
 }  // namespace
