@@ -116,6 +116,23 @@ TEST_F(BadInput, APictureWhosePlaceIsNotANumberIsNamedOnceWhileItStays) {
     expectProblem("not a number");
 }
 
+// A drawing may be painted every frame, and named such a picture as often.
+TEST_F(BadInput, APictureWhosePlaceIsNotANumberInADrawingIsNamedOnceWhileItStays) {
+    game.drawEveryFrame();
+    Sprite lost(plainPicture(kRed));
+    lost.setPosition({std::numeric_limits<float>::quiet_NaN(), 300});
+    auto& copy = layer().add<RenderTexture>(0, kDesignSize);
+    copy.setPosition(kCentre);
+    layer().add<Copier>(0, lost, copy);
+    game.wait(2);
+    expectProblem("not a number");
+    lost.setVisible(false);
+    game.step();
+    lost.setVisible(true);
+    game.wait(1);
+    expectProblem("not a number");
+}
+
 TEST_F(BadInput, AMissingOrDamagedSoundIsNamedAndSilent) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     writeAsset("junk.mp3", "not a sound");
