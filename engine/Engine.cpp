@@ -80,8 +80,7 @@ Drawn Engine::draw() const {
     }
     Renderer renderer = rendered(stage_.runningScene(), stage_.designSize(), platform_.windowPixels);
     // Told once while it lasts: every frame renders the scene anew.
-    if (renderer.leftOutUnplaced() && !leftOutUnplaced_) logLeftOutUnplaced();
-    leftOutUnplaced_ = renderer.leftOutUnplaced();
+    leftOutUnplaced_.tell(renderer);
     if (shown_ == renderer.sketch()) return Drawn::Nothing;
     const std::optional<Rect> changed =
         shown_ && platform_.windowKeepsFrames ? changedArea(*shown_, renderer.sketch()) : std::nullopt;

@@ -94,7 +94,7 @@ private:
     bool inBackground_ = false;
     mutable bool drawingsKept_ = false;  // Until the game has drawn in the foreground with a current context.
     mutable std::optional<Renderer::Sketch> shown_;  // What the window shows.
-    mutable bool leftOutUnplaced_ = false;  // Did the last frame leave out a picture whose place is not a number?
+    mutable LeftOutUnplacedLog leftOutUnplaced_;
     ShaderCache shaders_;
     TextureCache textures_;
     FrameClock clock_;

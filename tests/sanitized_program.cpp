@@ -1,5 +1,13 @@
-// Linked into every sanitized program, so that the sanitizers' settings are the same however it is started: by ./test,
-// by a plain ctest in the build folder, or by hand.
+// Linked into every sanitized program, so that the sanitizers' settings, and GL's, are the same however it is started:
+// by ./test, by a plain ctest in the build folder, or by hand.
+
+#include <cstdlib>
+
+// GL's shader cache is off, unless the environment says otherwise: it writes from a thread of its own, which the leak
+// checker's tracer could meet still running as the process ends. The driver reads it once GL starts, long after this.
+namespace {
+[[gnu::constructor]] void turnShaderCacheOff() { setenv("MESA_SHADER_CACHE_DISABLE", "true", 0); }
+}  // namespace
 
 // What a graphics driver keeps would look leaked once the driver was unloaded.
 extern "C" int dlclose(void* /*library*/) { return 0; }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <deque>
 #include <exception>
 #include <mutex>
 #include <new>
@@ -27,10 +26,33 @@ std::exception_ptr failureOf(const Job& make, std::size_t index) {
     return nullptr;
 }
 
+/// The results that wait to be taken, oldest first, in room for as many as may wait at once. It takes all of its
+/// memory as it is made, on the caller's thread: a worker that took a block, and was refused it, would end the process.
+class Waiting {
+public:
+    explicit Waiting(std::size_t most) : slots_(most) {}
+
+    bool empty() const { return size_ == 0; }
+    /// Only while fewer than most wait.
+    void push(std::size_t index) { slots_[(first_ + size_++) % slots_.size()] = index; }
+    std::size_t pop() {
+        const std::size_t index = slots_[first_];
+        first_ = (first_ + 1) % slots_.size();
+        --size_;
+        return index;
+    }
+
+private:
+    std::vector<std::size_t> slots_;
+    std::size_t first_ = 0;
+    std::size_t size_ = 0;
+};
+
 /// The work of one call: what has begun, what is made and waits to be taken, how much was taken, and what failed.
+/// Outside make, a worker takes no memory.
 class Line {
 public:
-    Line(std::size_t count, std::size_t most) : count_(count), most_(most) {}
+    Line(std::size_t count, std::size_t most) : count_(count), most_(most), made_(most) {}
 
     /// Makes what there is to make, until nothing is left or something failed.
     void help(const Job& make) {
@@ -51,8 +73,7 @@ public:
         while (taken_ < count_) {
             changed_.wait(lock, [&] { return !made_.empty() || failure_; });
             if (failure_) return;
-            const std::size_t index = made_.front();
-            made_.pop_front();
+            const std::size_t index = made_.pop();
             lock.unlock();
             take(index);
             lock.lock();
@@ -78,7 +99,7 @@ private:
     // As on one thread, nothing is begun after a failure.
     void finish(std::size_t index, const std::exception_ptr& failure) {
         if (!failure) {
-            made_.push_back(index);
+            made_.push(index);  // Never more than most wait: as many as have begun and are not taken.
         } else if (!failure_) {
             failure_ = failure;
             begun_ = count_;
@@ -92,7 +113,7 @@ private:
     std::condition_variable changed_;
     std::size_t begun_ = 0;
     std::size_t taken_ = 0;
-    std::deque<std::size_t> made_;
+    Waiting made_;
     std::exception_ptr failure_;
 };
 

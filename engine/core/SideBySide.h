@@ -13,7 +13,8 @@ namespace engine {
 ///
 /// What make or take throws reaches the caller once every worker is joined, as it would with all done on this
 /// thread; nothing more is begun after it, and what was made but not taken is left so. A worker that cannot be
-/// started is done without: those that did start share the work, or this thread does all of it.
+/// started is done without: those that did start share the work, or this thread does all of it. A worker takes no
+/// memory but what make takes, so that memory refused to it is refused to make, and thrown as above.
 void sideBySide(std::size_t count, const std::function<void(std::size_t)>& make,
                 const std::function<void(std::size_t)>& take);
 

@@ -88,8 +88,9 @@ private:
         struct stat status {};
         return fstat(fileno(file), &status) == 0 ? static_cast<std::uint64_t>(status.st_size) : 0;
     }
-    // The rows as the file holds them, each with its filter byte: an interlaced picture holds more. A file too short
-    // for them is refused before its pixels are taken, however large a picture it claims to be.
+    // The rows as the file holds them, each with its filter byte: an interlaced picture holds more. A file shorter than
+    // deflate could ever inflate to them is refused before its pixels are taken, however large a picture it claims to
+    // be. A longer one that is cut short still takes them, and is refused once its rows run out.
     bool mayHoldItsRows() const {
         const std::uint64_t rows =
             std::uint64_t{png_get_image_height(png_, info_)} * (png_get_rowbytes(png_, info_) + 1);
@@ -97,7 +98,8 @@ private:
         logNote("\"%s\" is too short for the picture that it claims", name_.c_str());
         return false;
     }
-    // What libpng says goes to the log, which a phone shows, rather than to stderr. An error still jumps back.
+    // What libpng says goes to the game's log, which a host may send elsewhere, rather than straight to stderr. An
+    // error still jumps back.
     static void tell(png_structp png, png_const_charp message) noexcept {
         try {
             logNote("Reading \"%s\": %s", static_cast<PngReading*>(png_get_error_ptr(png))->name_.c_str(), message);

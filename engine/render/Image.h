@@ -70,8 +70,9 @@ struct Image {
 
 /// The size of a PNG file, without decoding it. None if it is missing or no PNG.
 std::optional<Size> measurePng(const std::filesystem::path& file);
-/// None if the file is missing or damaged, or too short for the picture that it claims, which is found before its
-/// pixels are taken. What libpng says of it goes to the log. Throws std::bad_alloc if its pixels cannot be had.
+/// None if the file is missing or damaged, or too short for the picture that it claims. One shorter than deflate could
+/// ever inflate to its rows is refused before its pixels are taken; one that is merely cut short is found only as they
+/// are read. What libpng says of it goes to the log. Throws std::bad_alloc if its pixels cannot be had.
 std::optional<Image> loadPng(const std::filesystem::path& file);
 /// Saves as 8-bit RGB without alpha. A failure is logged, and leaves an earlier file whole.
 bool savePng(const Image& image, const std::filesystem::path& file);

@@ -395,7 +395,10 @@ std::optional<Rect> changedArea(const Renderer::Sketch& before, const Renderer::
     return changed;
 }
 
-void logLeftOutUnplaced() { logProblem("Left out a picture whose place is not a number"); }
+void LeftOutUnplacedLog::tell(const Renderer& pass) {
+    if (pass.leftOutUnplaced() && !leftOut_) logProblem("Left out a picture whose place is not a number");
+    leftOut_ = pass.leftOutUnplaced();
+}
 
 void awaitDrawing() { glFinish(); }
 

@@ -102,8 +102,16 @@ private:
 /// if they are not of one size.
 std::optional<Rect> changedArea(const Renderer::Sketch& before, const Renderer::Sketch& after);
 
-/// Logs that a pass left out a picture whose place is not a finite number.
-void logLeftOutUnplaced();
+/// Tells the log of the pictures that pass after pass of one owner leaves out since their place is not a finite number:
+/// once while they last, and again after a pass that left none out. A pass may be made every frame.
+class LeftOutUnplacedLog {
+public:
+    /// Logs if this pass left one out and the one before did not.
+    void tell(const Renderer& pass);
+
+private:
+    bool leftOut_ = false;  // By the pass before.
+};
 
 /// Returns when all that has been drawn is really done.
 void awaitDrawing();

@@ -7,7 +7,7 @@ namespace engine {
 void RenderTexture::paint(const std::function<void(Renderer&)>& painter) {
     Renderer renderer(size(), size());
     painter(renderer);
-    if (renderer.leftOutUnplaced()) logLeftOutUnplaced();
+    leftOutUnplaced_.tell(renderer);  // A drawing may be painted every frame.
     if (!texture_) texture_ = std::make_shared<Texture>(size());
     renderer.finishOn(*texture_);
 }

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
-
-class Texture;
 
 /// A picture that nodes can be drawn into. It starts transparent, and is placed by its centre.
 class RenderTexture : public Node {
@@ -25,6 +24,7 @@ protected:
 
 private:
     std::shared_ptr<Texture> texture_;  // None while there is nothing in it.
+    LeftOutUnplacedLog leftOutUnplaced_;
 };
 
 }  // namespace engine

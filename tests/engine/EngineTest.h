@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "Classes/HelperClasses/UseFulClasses/Staging.h"
+#include "engine/widgets/RenderTexture.h"
 #include "tests/GameTest.h"
 
 /// An empty layer on the stage, and an asset folder of the test's own that starts as links to the game's.
@@ -52,6 +53,19 @@ protected:
 
 private:
     int pictures = 0;
+};
+
+/// Copies a picture into a drawing whenever it is rendered: a pass of its own, made while the frame's is gathered.
+class Copier : public Node {
+public:
+    Copier(const Sprite& model, RenderTexture& copy) : model_(model), copy_(copy) {}
+
+protected:
+    void draw(Renderer& /*renderer*/, const Transform& /*toTarget*/) const override { copy_.capture({&model_}); }
+
+private:
+    const Sprite& model_;
+    RenderTexture& copy_;
 };
 
 MATCHER_P(IsAbout, colour, testing::PrintToString(colour)) {

@@ -10,7 +10,19 @@
 
 namespace {
 
-using BadInput = EngineTest;
+class BadInput : public EngineTest {
+protected:
+    /// Expects a picture whose place is not a number to have been named once while it stayed, and once more when it
+    /// comes back after a frame without it.
+    void expectNamedOnceWhileItStays(Sprite& lost) {
+        expectProblem("not a number");
+        lost.setVisible(false);
+        game.step();
+        lost.setVisible(true);
+        game.wait(1);
+        expectProblem("not a number");
+    }
+};
 
 TEST_F(BadInput, AMissingOrDamagedPictureIsNamedOnceAndStaysBlank) {
     writeAsset("junk.png", "not a picture");
@@ -108,12 +120,19 @@ TEST_F(BadInput, APictureWhosePlaceIsNotANumberIsNamedOnceWhileItStays) {
     game.wait(1);
     square(kGreen);  // Decoded in a frame that leaves the other one out again.
     game.wait(1);
-    expectProblem("not a number");
-    lost.setVisible(false);
-    game.step();
-    lost.setVisible(true);
-    game.wait(1);
-    expectProblem("not a number");
+    expectNamedOnceWhileItStays(lost);
+}
+
+// A drawing may be painted every frame, and named such a picture as often.
+TEST_F(BadInput, APictureWhosePlaceIsNotANumberInADrawingIsNamedOnceWhileItStays) {
+    game.drawEveryFrame();
+    Sprite lost(plainPicture(kRed));
+    lost.setPosition({std::numeric_limits<float>::quiet_NaN(), 300});
+    auto& copy = layer().add<RenderTexture>(0, kDesignSize);
+    copy.setPosition(kCentre);
+    layer().add<Copier>(0, lost, copy);
+    game.wait(2);
+    expectNamedOnceWhileItStays(lost);
 }
 
 TEST_F(BadInput, AMissingOrDamagedSoundIsNamedAndSilent) {

@@ -1,4 +1,3 @@
-#include <SDL_image.h>
 #include <png.h>
 
 #include <algorithm>
@@ -7,7 +6,6 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
 #include <memory>
 #include <new>
 #include <numeric>
@@ -16,58 +14,9 @@
 #include <thread>
 
 #include "engine/core/SideBySide.h"
-#include "engine/widgets/RenderTexture.h"
-#include "tests/engine/EngineTest.h"
-
-// The heap of this program refuses the blocks that a test asks it to, as the heap of a phone short of memory would.
-namespace {
-
-std::atomic<std::size_t> leastRefused = SIZE_MAX;
-std::atomic<std::size_t> mostRefused = 0;
-
-void* allocate(std::size_t bytes) {
-    if (bytes >= leastRefused && bytes <= mostRefused) throw std::bad_alloc();
-    if (void* memory = std::malloc(bytes == 0 ? 1 : bytes)) return memory;
-    throw std::bad_alloc();
-}
-
-void* allocateOrNull(std::size_t bytes) noexcept {
-    try {
-        return allocate(bytes);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-
-}  // namespace
-
-void* operator new(std::size_t bytes) { return allocate(bytes); }
-void* operator new[](std::size_t bytes) { return allocate(bytes); }
-void* operator new(std::size_t bytes, const std::nothrow_t& /*nothrow*/) noexcept { return allocateOrNull(bytes); }
-void* operator new[](std::size_t bytes, const std::nothrow_t& /*nothrow*/) noexcept { return allocateOrNull(bytes); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t /*bytes*/) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t /*bytes*/) noexcept { std::free(memory); }
-void operator delete(void* memory, const std::nothrow_t& /*nothrow*/) noexcept { std::free(memory); }
-void operator delete[](void* memory, const std::nothrow_t& /*nothrow*/) noexcept { std::free(memory); }
+#include "tests/engine/DecodedBySdl.h"
 
 namespace {
-
-/// While one lives, operator new refuses every block of least to most bytes, on any thread.
-class HeapRefusing {
-public:
-    explicit HeapRefusing(std::size_t least, std::size_t most = SIZE_MAX) {
-        mostRefused = most;
-        leastRefused = least;
-    }
-    ~HeapRefusing() {
-        leastRefused = SIZE_MAX;
-        mostRefused = 0;
-    }
-    HeapRefusing(const HeapRefusing&) = delete;
-    HeapRefusing& operator=(const HeapRefusing&) = delete;
-};
 
 /// Ends the whole run if what is done while one lives has not ended within a minute: a hang would hold it for ever.
 class Watchdog {
@@ -88,39 +37,6 @@ private:
 };
 
 using Decoding = EngineTest;
-
-/// The picture as the engine read it before it had a decoder of its own: SDL_image, then premultiplied.
-std::optional<Image> decodedBySdl(const std::filesystem::path& file) {
-    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-    Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface = Surface(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    }
-    if (!surface) return std::nullopt;
-    const auto* first = static_cast<const Pixel*>(surface->pixels);
-    Image image{surface->w, surface->h, {first, first + static_cast<std::ptrdiff_t>(surface->w) * surface->h}};
-    for (Pixel& pixel : image.pixels) {
-        if (pixel.alpha == kOpaque || pixel == Pixel{}) continue;
-        const auto scaled = [&](std::uint8_t value) {
-            return static_cast<std::uint8_t>((value * pixel.alpha + 127) / 255);
-        };
-        pixel = {scaled(pixel.red), scaled(pixel.green), scaled(pixel.blue), pixel.alpha};
-    }
-    return image;
-}
-
-void expectDecodedAsBySdl(const std::filesystem::path& file) {
-    const std::optional<Image> expected = decodedBySdl(file);
-    const std::optional<Image> decoded = loadPng(file);
-    ASSERT_EQ(decoded.has_value(), expected.has_value()) << file;
-    if (!expected) return;
-    ASSERT_EQ(decoded->width, expected->width) << file;
-    ASSERT_EQ(decoded->height, expected->height) << file;
-    const auto differs = std::mismatch(decoded->pixels.begin(), decoded->pixels.end(), expected->pixels.begin());
-    EXPECT_EQ(differs.first, decoded->pixels.end())
-        << file << " differs at pixel " << differs.first - decoded->pixels.begin() << ": "
-        << testing::PrintToString(*differs.first) << " against " << testing::PrintToString(*differs.second);
-}
 
 /// A kind of PNG, as libpng names it, to be filled with noise.
 struct Kind {
@@ -220,110 +136,6 @@ TEST_F(Decoding, AGrayPictureWithATransparentShadeStaysGray) {
     }
 }
 
-/// A picture that claims to be 4096 x 4096, of which only the first 69 bytes are left.
-std::string cutFromALargePicture(const std::filesystem::path& file) {
-    constexpr int kSide = 4096;
-    {
-        std::unique_ptr<std::FILE, decltype(&std::fclose)> out(std::fopen(file.c_str(), "wb"), std::fclose);
-        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-        png_infop info = png_create_info_struct(png);
-        png_init_io(png, out.get());
-        png_set_compression_level(png, 1);
-        png_set_IHDR(png, info, kSide, kSide, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        png_write_info(png, info);
-        std::vector<png_byte> row(kSide * sizeof(Pixel), 0);
-        for (int at = 0; at < kSide; ++at) png_write_row(png, row.data());
-        png_write_end(png, info);
-        png_destroy_write_struct(&png, &info);
-    }
-    std::filesystem::resize_file(file, 69);
-    return file.filename();
-}
-
-// Each is refused, or read, with what libpng says of it in the log rather than on stderr. None of them takes a large
-// block of memory: a short file that claims a large picture is refused before its pixels are taken.
-TEST_F(Decoding, WhatWasRefusedIsRefusedAndWhatWasReadIsRead) {
-    const std::filesystem::path good = game.assetFolder / plainPicture(kGreen, 300, 200);
-    std::ifstream in(good, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    const std::size_t pixelsAt = bytes.find("IDAT") + 4;
-    const auto write = [&](const std::string& name, std::string contents) {
-        writeAsset(name, contents);
-        return game.assetFolder / name;
-    };
-    std::string changed = bytes;
-    changed[pixelsAt + 10] ^= 1;
-    const std::size_t headerEnds = bytes.find("IHDR") + 4 + 13 + 4;
-    const std::string badText =
-        bytes.substr(0, headerEnds) + std::string("\0\0\0\5tEXta\0bcd\0\0\0\0", 17) + bytes.substr(headerEnds);
-    struct Case {
-        std::filesystem::path file;
-        bool read;
-        bool told;  ///< Whether the log says something of it.
-    };
-    const std::vector<Case> kCases{
-        {game.assetFolder / "absent.png", false, false},
-        {write("junk.png", "\x89PNG\r\n\x1a\nnot a picture"), false, true},
-        {write("header.png", bytes.substr(0, 40)), false, true},
-        {write("half.png", bytes.substr(0, pixelsAt + (bytes.size() - pixelsAt) / 2)), false, true},
-        {write("changed.png", changed), false, true},
-        {write("no_end.png", bytes.substr(0, bytes.size() - 12)), true, false},
-        {write("bad_text.png", badText), true, true},
-        {game.assetFolder / cutFromALargePicture(game.assetFolder / "cut_from_a_large_one.png"), false, true},
-    };
-    for (const auto& [file, read, told] : kCases) {
-        game.log.clear();
-        testing::internal::CaptureStderr();
-        {
-            const HeapRefusing noLargeBlock(std::size_t{1} << 20);
-            EXPECT_EQ(loadPng(file).has_value(), read) << file;
-        }
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << file;
-        EXPECT_EQ(std::ranges::count_if(game.log,
-                                        [&](const std::string& line) {
-                                            return line.find(file.filename().string()) != std::string::npos;
-                                        }),
-                  told ? 1 : 0)
-            << file << ": " << testing::PrintToString(game.log);
-        if (file.filename() != "cut_from_a_large_one.png") expectDecodedAsBySdl(file);
-    }
-}
-
-// As on a phone short of memory: the picture is named, and the others are still decoded and shown.
-TEST_F(Decoding, APictureWhoseMemoryCannotBeHadIsRefusedAsADamagedOneIs) {
-    constexpr int kSide = 170;  // Its pixels come from the heap on any thread.
-    const std::string starved = plainPicture(kGreen, kSide, kSide);
-    const std::array<Point, 3> places{{{300, 300}, {500, 300}, {700, 300}}};
-    const std::array<std::string, 3> names{plainPicture(kRed), starved, plainPicture(kBlue)};
-    for (std::size_t index = 0; index < places.size(); ++index) createSprite(layer(), names[index], places[index]);
-    Image frame;
-    {
-        const HeapRefusing starving(std::size_t{kSide} * kSide * sizeof(Pixel),
-                                    std::size_t{kSide} * kSide * sizeof(Pixel));
-        frame = game.look();
-    }
-    expectProblem(starved);
-    EXPECT_EQ(game.pixelAt(frame, places[0]), (Pixel{255, 0, 0, 255}));
-    EXPECT_EQ(game.pixelAt(frame, places[1]), (Pixel{0, 0, 0, 255}));
-    EXPECT_EQ(game.pixelAt(frame, places[2]), (Pixel{0, 0, 255, 255}));
-    game.step();
-    EXPECT_EQ(game.pixelAt(game.look(), places[2]), (Pixel{0, 0, 255, 255}));
-}
-
-// Finishing a drawing decodes what it meets on the thread that draws, one picture at a time.
-TEST_F(Decoding, APictureDecodedAloneWhoseMemoryCannotBeHadIsRefusedToo) {
-    constexpr std::size_t kBytes = std::size_t{170} * 170 * sizeof(Pixel);
-    const std::string starved = plainPicture(kGreen, 170, 170);
-    Texture texture(game.assetFolder / starved);
-    {
-        const HeapRefusing starving(kBytes, kBytes);
-        EXPECT_TRUE(texture.ink().bounds.empty());
-    }
-    expectProblem(starved);
-    EXPECT_FALSE(texture.awaitsFile());
-}
-
 TEST_F(Decoding, PicturesMetTogetherAreEachShownOrNamed) {
     const std::string cutShort = plainPicture(kRed);
     std::filesystem::resize_file(game.assetFolder / cutShort, 60);
@@ -348,19 +160,6 @@ TEST_F(Decoding, OnlyWhatAFrameShowsIsDecoded) {
     EXPECT_TRUE(textures().get(names[1])->awaitsFile());
     EXPECT_TRUE(textures().get(names[2])->awaitsFile());
 }
-
-/// Copies a picture into a drawing whenever it is rendered: a pass of its own, made while the frame's is gathered.
-class Copier : public Node {
-public:
-    Copier(const Sprite& model, RenderTexture& copy) : model_(model), copy_(copy) {}
-
-protected:
-    void draw(Renderer& /*renderer*/, const Transform& /*toTarget*/) const override { copy_.capture({&model_}); }
-
-private:
-    const Sprite& model_;
-    RenderTexture& copy_;
-};
 
 // While the frame's pass held decoding off to find what it meets, so did every pass made in the meantime: the copy
 // stayed empty however often it was made.
@@ -428,36 +227,6 @@ TEST(PixelMemory, ALargeImageMadeOnAWorkerGivesItsMemoryBackWhenItGoes) {
     }
     EXPECT_EQ(pixelMemoryOutsideTheHeap(), before);
 }
-
-#ifndef __SANITIZE_ADDRESS__  // Under the sanitizers nothing is mapped.
-/// The address space of this process, in bytes.
-std::size_t addressSpace() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmSize:")) return std::stoul(line.substr(7)) * 1024;
-    }
-    return 0;
-}
-
-TEST(PixelMemory, ABlockThatCannotBeRecordedIsGivenBackAtOnce) {
-    constexpr std::size_t kBlock = std::size_t{64} << 20;
-    const std::size_t mapped = pixelMemoryOutsideTheHeap();
-    const std::size_t before = addressSpace();
-    bool refused = false;
-    {
-        const PixelsMapped onAWorker(true);
-        const HeapRefusing onlyLargeBlocks(1, 1024);  // The record of the mapping cannot be had.
-        try {
-            givePixelMemoryBack(takePixelMemory(kBlock), kBlock);
-        } catch (const std::bad_alloc&) {
-            refused = true;
-        }
-    }
-    EXPECT_TRUE(refused);
-    EXPECT_EQ(pixelMemoryOutsideTheHeap(), mapped);
-    EXPECT_LT(addressSpace(), before + kBlock / 2);
-}
-#endif
 
 // However many workers start, and whatever fails, it ends: with every result taken once on this thread, or with
 // what failed thrown to the caller, as on this thread alone, once no worker is left.
