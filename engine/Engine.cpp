@@ -130,10 +130,12 @@ void Engine::surfaceReady(Size windowPixels) {
     shaders_.remakeAll();
 }
 
+// Only the context that the drawings were made in can give copies of them: with none current, or another, they
+// would read back blank over the good copies of an earlier pause, which must stay.
 void Engine::enterBackground() {
     inBackground_ = true;
     application_.enterBackground();
-    Texture::keepAllDrawings();
+    if (context_.isCurrent()) Texture::keepAllDrawings();
     drawingsKept_ = true;
     settings_.flush();
 }

@@ -68,8 +68,9 @@ public:
     void touch(TouchPhase phase, int finger, Point pixel);
     void keyReleased(int key) { stage_.keyReleased(key); }
     /// Also flushes the settings, since the process may never come back, and keeps a copy of every drawing, since
-    /// the GL context may not. The copies are kept through any frames drawn and any new contexts given in the
-    /// background, until the game has drawn in the foreground with the context that it has then.
+    /// the GL context may not; if the drawings' context is no longer current, the copies kept already stay. The
+    /// copies are kept through any frames drawn and any new contexts given in the background, and through any return
+    /// that drew nothing, until the game has drawn in the foreground with the context that it has then.
     void enterBackground();
     void enterForeground();
 

@@ -145,9 +145,12 @@ Texture::Holdings Texture::holdings() {
     return held;
 }
 
+// One that holds nothing now keeps no copy either: an older one would bring back what it no longer holds.
 void Texture::keepAllDrawings() {
     for (Texture* texture : everyTexture()) {
-        if (texture->drawnInto_ && !texture->ink_.bounds.empty()) texture->kept_ = readTexture(*texture);
+        if (!texture->drawnInto_) continue;
+        texture->kept_.reset();
+        if (!texture->ink_.bounds.empty()) texture->kept_ = readTexture(*texture);
     }
 }
 

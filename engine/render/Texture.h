@@ -57,7 +57,8 @@ public:
 
     // For a change of GL context, which takes every texture with it.
 
-    /// Copies what each texture that was drawn into holds, while the context that holds it is still there.
+    /// Copies what each texture that was drawn into holds now, in place of any older copy. Only the context that
+    /// holds them can read them, so it must be current.
     static void keepAllDrawings();
     /// Lets those copies go.
     static void forgetKeptDrawings();

@@ -97,7 +97,7 @@ bool Window::setIcon(const std::filesystem::path& picture) {
 void Window::present() const { SDL_GL_SwapWindow(window_); }
 
 bool Window::replaceContext() {
-    SDL_GL_DeleteContext(context_);
+    loseContext();
     context_ = SDL_GL_CreateContext(window_);
     if (context_ == nullptr) {
         logProblem("No new OpenGL ES 2 context: %s", SDL_GetError());
@@ -107,6 +107,12 @@ bool Window::replaceContext() {
     glClearColor(1, 0, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     return true;
+}
+
+// Deleting the current context leaves none current.
+void Window::loseContext() {
+    if (context_ != nullptr) SDL_GL_DeleteContext(context_);
+    context_ = nullptr;
 }
 
 }  // namespace engine

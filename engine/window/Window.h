@@ -35,6 +35,8 @@ public:
     /// Lets the GL context go, with all that was made in it, and makes a new one current, as a phone may do while
     /// an app is in the background. False if no new one could be had.
     bool replaceContext();
+    /// Lets the GL context go, with all that was made in it, and leaves none current until the next replaceContext().
+    void loseContext();
 
 private:
     Window() = default;

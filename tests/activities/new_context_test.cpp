@@ -1,5 +1,6 @@
 // A phone may take the GL context away while the game is in the background. The child must come back to the very
 // picture she left, half-painted steps and written words included, and be able to go on.
+#include "engine/widgets/RenderTexture.h"
 #include "tests/activities/ActivityTest.h"
 
 namespace {
@@ -8,6 +9,11 @@ using Condition = std::function<bool(const Game&)>;
 using Happenings = std::vector<Game::InBackground>;
 constexpr Game::InBackground aFrame = Game::InBackground::Frame;
 constexpr Game::InBackground aNewContext = Game::InBackground::NewContext;
+constexpr Game::InBackground aLostContext = Game::InBackground::ContextLost;
+constexpr Game::InBackground anUntoldContext = Game::InBackground::ContextWithoutSurface;
+constexpr Game::InBackground aSurface = Game::InBackground::Surface;
+constexpr Game::InBackground aForeground = Game::InBackground::Foreground;
+constexpr Game::InBackground aBackground = Game::InBackground::Background;
 
 struct Moment {
     const char* name;
@@ -76,6 +82,17 @@ const Moment kMoments[] = {
     conditioner("ConditionerAFrameThenTwoContexts", {aFrame, aNewContext, aNewContext}),
     conditioner("ConditionerAFrameBetweenTwoContexts", {aNewContext, aFrame, aNewContext}),
     conditioner("ConditionerFramesAroundTwoContexts", {aFrame, aNewContext, aFrame, aNewContext, aFrame}),
+    // A stock GL view runs the events that it queued with no context, or with a new one that the game has not yet
+    // been told of: the game may come back with no surface, and so draw nothing, and go again. Each pair is the
+    // second pause and its control without it.
+    faceMask("FaceMaskBackWithNoContext", {aLostContext, aForeground, aNewContext}),
+    faceMask("FaceMaskPausedAgainWithNoContext", {aLostContext, aForeground, aBackground, aNewContext}),
+    gel("GelBackWithNoContext", {aLostContext, aForeground, aNewContext}),
+    gel("GelPausedAgainWithNoContext", {aLostContext, aForeground, aBackground, aNewContext}),
+    conditioner("ConditionerBackWithNoContext", {aLostContext, aForeground, aNewContext}),
+    conditioner("ConditionerPausedAgainWithNoContext", {aLostContext, aForeground, aBackground, aNewContext}),
+    faceMask("FaceMaskBackInAnUntoldContext", {anUntoldContext, aForeground, aSurface}),
+    faceMask("FaceMaskPausedAgainInAnUntoldContext", {anUntoldContext, aForeground, aBackground, aSurface}),
 };
 
 void PrintTo(const Moment& moment, std::ostream* out) { *out << moment.name; }
@@ -138,6 +155,24 @@ TEST_F(SameContext, TheKeptDrawingsGoOnceTheGameHasDrawnInTheForeground) {
     EXPECT_GT(Texture::holdings().keptDrawings, 0) << "kept until the game draws";
     EXPECT_TRUE(before.pixels == game.look().pixels);
     EXPECT_EQ(Texture::holdings().keptDrawings, 0);
+}
+
+// Coming back with no surface draws nothing, so the copies of the first pause are still kept at the second; the
+// second must copy what the child painted in between, and not bring back what was there before.
+TEST_F(SameContext, ADrawingPaintedOnBetweenTwoPausesComesBackAsItIsNow) {
+    playUntil([&] { return harness::isLit(game, "Phase1_Brush.png"); });
+    game.press(game.where("Phase1_Brush.png"));
+    game.scribble(harness::zigzag({480, 330, 730, 570}), [&] { return barAt(25)(game); });
+    game.engine().enterBackground();
+    game.engine().enterForeground();
+    game.scribble(harness::zigzag({480, 330, 730, 570}), [&] { return barAt(50)(game); });
+    const std::vector<RenderTexture*> canvases = game.all<RenderTexture>();
+    ASSERT_FALSE(canvases.empty());
+    std::vector<Image> now;
+    for (const RenderTexture* canvas : canvases) now.push_back(canvas->read());
+
+    game.comeBackAfter({aLostContext, aNewContext});
+    for (std::size_t at = 0; at < canvases.size(); ++at) EXPECT_TRUE(now[at].pixels == canvases[at]->read().pixels);
 }
 
 }  // namespace

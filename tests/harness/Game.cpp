@@ -67,15 +67,32 @@ void Game::restart() {
 
 void Game::comeBackAfter(const std::vector<InBackground>& happenings) {
     engine_->enterBackground();
+    bool away = true;
     for (const InBackground happening : happenings) {
-        if (happening == InBackground::Frame) {
-            engine_->draw();
-            continue;
+        switch (happening) {
+            case InBackground::Frame: engine_->draw(); break;
+            case InBackground::NewContext:
+                newContext();
+                engine_->surfaceReady(kWindow);
+                break;
+            case InBackground::ContextLost: window_.loseContext(); break;
+            case InBackground::ContextWithoutSurface: newContext(); break;
+            case InBackground::Surface: engine_->surfaceReady(kWindow); break;
+            case InBackground::Foreground:
+                engine_->enterForeground();
+                away = false;
+                break;
+            case InBackground::Background:
+                engine_->enterBackground();
+                away = true;
+                break;
         }
-        if (!window_.replaceContext()) throw std::runtime_error("no new GL context");
-        engine_->surfaceReady(kWindow);
     }
-    engine_->enterForeground();
+    if (away) engine_->enterForeground();
+}
+
+void Game::newContext() {
+    if (!window_.replaceContext()) throw std::runtime_error("no new GL context");
 }
 
 void Game::step() {

@@ -27,10 +27,18 @@ public:
 
     /// Ends the run and starts another, which finds only what was stored. The recordings start anew.
     void restart();
-    /// What the host may do while the game is in the background: draw a frame, or lose the GL context with all
-    /// that was made in it and give the game a new one.
-    enum class InBackground { Frame, NewContext };
-    /// Goes to the background, where the host does these in turn, and comes back, as a phone may do. No step passes.
+    /// What the host may do while the game is away, as a phone may do them.
+    enum class InBackground {
+        Frame,                  ///< Draws a frame.
+        NewContext,             ///< Loses the GL context with all that was made in it, and gives the game a new one.
+        ContextLost,            ///< Loses it, and leaves none current.
+        ContextWithoutSurface,  ///< Loses it, and makes a new one current without telling the game.
+        Surface,                ///< Gives the game a surface in the context that is current.
+        Foreground,             ///< Brings the game back before it has a surface, so that no frame is drawn.
+        Background,             ///< Sends it away again.
+    };
+    /// Goes to the background, where the host does these in turn, and comes back unless it is back already. No step
+    /// passes.
     void comeBackAfter(const std::vector<InBackground>& happenings);
 
     // Time.
@@ -142,6 +150,7 @@ public:
 
 private:
     void send(TouchPhase phase, int finger);
+    void newContext();
     void drawAndCheck();
 
     std::filesystem::path folder_;
