@@ -54,7 +54,7 @@ void chooseWideScreenLayout() {
 bool AppDelegate::start() {
     if (restoreLanguage()) demoClass::My_LanguageCodeIs(LanguageID);
     resetSkeletonCacheKeys();
-    towerPositions = loadPropertyList("MultiLanguage.plist");
+    loadTranslations();
     stage().setDesignSize(kDesignSize);
     storeBannerDefaults();
     chooseWideScreenLayout();

@@ -26,7 +26,8 @@ public:
     /// From 0 to 1, for the effects that are playing and those to come.
     virtual void setEffectsVolume(float /*volume*/) {}
 
-    /// Loops a tune in place of the one that is playing. If that is the same tune, it plays on.
+    /// Loops a tune in place of the one that is playing. If that is the same tune, it plays on. A missing or damaged
+    /// tune is logged once and plays as silence, however often it is asked for.
     virtual void playMusic(const std::string& /*file*/) {}
     virtual void stopMusic() {}
     virtual void setMusicVolume(float /*volume*/) {}

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
@@ -23,6 +25,58 @@ int levelOf(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
 using File = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
 File openAsset(const std::string& name) { return {SDL_RWFromFile(assetPath(name).c_str(), "rb"), SDL_RWclose}; }
+
+// Music is decoded as the kind its name gives. Guessed from the content, any damaged file that opens like a wave
+// reaches the library's wave decoder, which divides by the fields of its header.
+Mix_MusicType kindOf(const std::string& file) {
+    static const std::map<std::string, Mix_MusicType> kinds{
+        {".mp3", MUS_MP3}, {".ogg", MUS_OGG}, {".opus", MUS_OPUS}, {".flac", MUS_FLAC}, {".wav", MUS_WAV}};
+    const auto kind = kinds.find(std::filesystem::path(file).extension().string());
+    return kind == kinds.end() ? MUS_NONE : kind->second;
+}
+
+// Where the header of a wave or AIFF file gives its number of channels, and how it writes numbers.
+struct Layout {
+    Uint32 chunk;
+    Sint64 offset;
+    bool bigEndian;
+};
+
+std::optional<Layout> layoutOf(SDL_RWops* source) {
+    const Uint32 kind = SDL_ReadLE32(source);
+    SDL_ReadLE32(source);  // The size of the whole, which its chunks give again.
+    const Uint32 form = SDL_ReadLE32(source);
+    if (kind == SDL_FOURCC('R', 'I', 'F', 'F') && form == SDL_FOURCC('W', 'A', 'V', 'E')) {
+        return Layout{SDL_FOURCC('f', 'm', 't', ' '), 2, false};
+    }
+    const bool aiff = form == SDL_FOURCC('A', 'I', 'F', 'F') || form == SDL_FOURCC('A', 'I', 'F', 'C');
+    if (kind == SDL_FOURCC('F', 'O', 'R', 'M') && aiff) return Layout{SDL_FOURCC('C', 'O', 'M', 'M'), 0, true};
+    return std::nullopt;
+}
+
+// Walks the chunks, each padded to an even size, to the one that gives the number of channels.
+std::optional<Uint16> channelsIn(SDL_RWops* source, Layout layout) {
+    const Sint64 end = SDL_RWsize(source);
+    while (SDL_RWtell(source) + 8 <= end) {
+        const Uint32 chunk = SDL_ReadLE32(source);
+        const Uint32 size = layout.bigEndian ? SDL_ReadBE32(source) : SDL_ReadLE32(source);
+        if (chunk == layout.chunk) {
+            SDL_RWseek(source, layout.offset, RW_SEEK_CUR);
+            return layout.bigEndian ? SDL_ReadBE16(source) : SDL_ReadLE16(source);  // 0 if it is cut short.
+        }
+        SDL_RWseek(source, Sint64(size) + (size & 1), RW_SEEK_CUR);
+    }
+    return std::nullopt;  // The decoder refuses a file without one.
+}
+
+// A wave or AIFF file whose header gives no channels makes the library's music decoder divide by zero. Effects need
+// no such check: their loader refuses it itself. The file is read again from its start afterwards.
+bool saysItHasNoChannels(SDL_RWops* source) {
+    const std::optional<Layout> layout = layoutOf(source);
+    const std::optional<Uint16> channels = layout ? channelsIn(source, *layout) : std::nullopt;
+    SDL_RWseek(source, 0, RW_SEEK_SET);
+    return channels == 0;
+}
 
 class Mixer final : public Audio {
 public:
@@ -64,9 +118,11 @@ public:
         if (!open() || (music_ && file == musicName_)) return;
         music_.reset();
         musicName_ = file;
-        musicSource_ = openAsset(file);
-        if (musicSource_) music_.reset(Mix_LoadMUS_RW(musicSource_.get(), 0));
-        if (!music_ || Mix_PlayMusic(music_.get(), -1) != 0) reportDamage(file);
+        if (refusedMusic_.contains(file)) return;
+        if (load(file) && Mix_PlayMusic(music_.get(), -1) == 0) return;
+        music_.reset();
+        refusedMusic_.insert(file);
+        reportDamage(file);
     }
 
     void stopMusic() override { music_.reset(); }
@@ -110,6 +166,14 @@ private:
         Mix_VolumeMusic(levelOf(musicVolume_));
     }
 
+    bool load(const std::string& file) {
+        musicSource_ = openAsset(file);
+        if (musicSource_ && !saysItHasNoChannels(musicSource_.get())) {
+            music_.reset(Mix_LoadMUSType_RW(musicSource_.get(), kindOf(file), 0));
+        }
+        return music_ != nullptr;
+    }
+
     Sound decoded(const std::string& file) {
         if (const auto known = sounds_.find(file); known != sounds_.end()) return known->second;
         makeRoom();
@@ -137,6 +201,7 @@ private:
     File musicSource_{nullptr, SDL_RWclose};  // Read for as long as the music plays.
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, Mix_FreeMusic};
     std::string musicName_;
+    std::set<std::string> refusedMusic_;  // Each is logged once, and later plays as silence without a word.
     float effectsVolume_ = 1;
     float musicVolume_ = 1;
 };

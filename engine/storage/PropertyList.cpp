@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 Property read(pugi::xml_node element, std::string key) {
-    Property property{std::move(key), element.child_value(), {}};
+    Property property{std::move(key), element.child_value(), {}, element.name()};
     std::string nextKey;
     for (const pugi::xml_node child : element) {
         if (std::string_view(child.name()) == "key") {

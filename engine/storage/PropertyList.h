@@ -12,6 +12,7 @@ struct Property {
     std::string key;  ///< Its key, if it is in a dictionary.
     std::string text;
     std::vector<Property> items;
+    std::string kind;  ///< Its element's name: "string", "real", "array", "dict" and so on.
 
     /// The entry of a dictionary; an empty value if there is none.
     const Property& operator[](std::string_view wanted) const;

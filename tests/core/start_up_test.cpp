@@ -144,12 +144,34 @@ TEST_F(TextLookup, WhatTheTableCannotSayStaysEnglish) {
         EXPECT_STREQ(YorbMultiLanguageString("spots to apply"), "spots to apply");
         expectProblem("spots to apply");
     }
-    chooseLanguage(kFrench);
-    writeAsset("MultiLanguage.plist", "junk");
-    game.restart();
-    expectProblem("MultiLanguage.plist");
-    EXPECT_STREQ(YorbMultiLanguageString("spots to apply"), "spots to apply");
-    expectProblem("spots to apply");
+}
+
+// Once the file is named, its words are not named as well at every lookup.
+TEST_F(TextLookup, ADamagedTableIsNamedOnceAndEveryTextStaysEnglish) {
+    const std::string good =
+        "<array><string>spots to apply</string><string>spots to apply</string>"
+        "<string>بقع</string></array>";
+    chooseLanguage(kArabic);
+    for (const std::string& contents : std::vector<std::string>{
+             "junk",
+             "<plist><array>" + good + "</array></plist>",
+             "<plist><integer>5</integer></plist>",
+             "<plist><dict/></plist>",
+             "<plist><dict><key>spots to apply</key><string>Flecken</string></dict></plist>",
+             "<plist><dict><key>spots to apply</key><array><integer>5</integer></array></dict></plist>",
+             "<plist><dict><key>spots to apply</key><array><dict/><dict/><dict/></array></dict></plist>",
+             "<plist><dict><key>spots to apply</key>" + good +
+                 "<key>Choose Hair Color</key><real>1</real></dict></plist>",
+         }) {
+        SCOPED_TRACE(contents);
+        writeAsset("MultiLanguage.plist", contents);
+        game.restart();
+        for (int screen = 0; screen < 2; ++screen) {
+            EXPECT_STREQ(YorbMultiLanguageString("spots to apply"), "spots to apply");
+            EXPECT_STREQ(YorbMultiLanguageString("Choose Hair Color"), "Choose Hair Color");
+        }
+        expectProblem("MultiLanguage.plist");
+    }
 }
 
 }  // namespace

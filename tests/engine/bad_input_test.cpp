@@ -1,7 +1,13 @@
+#include <SDL_mixer.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <limits>
+#include <sstream>
+#include <thread>
 
 #include "Classes/QeltSpriteWithHue.h"
 #include "engine/audio/Mixer.h"
@@ -135,15 +141,96 @@ TEST_F(BadInput, APictureWhosePlaceIsNotANumberInADrawingIsNamedOnceWhileItStays
     expectNamedOnceWhileItStays(lost);
 }
 
-TEST_F(BadInput, AMissingOrDamagedSoundIsNamedAndSilent) {
+// A wave header of 108 bytes that gives no channels, and an AIFF one.
+const std::string kWaveWithoutChannels = std::string(
+                                             "RIFF\x64\0\0\0WAVEfmt \x10\0\0\0\x01\0\0\0\x44\xac\0\0\0\0\0\0\0\0\x10\0"
+                                             "data\x40\0\0\0",
+                                             44) +
+                                         std::string(64, '\0');
+const std::string kAiffWithoutChannels = std::string(
+                                             "FORM\0\0\0\x6e"
+                                             "AIFFCOMM\0\0\0\x12\0\0\0\0\0\x10\0\x10\x40\x0e\xac\x44\0\0\0\0\0\0"
+                                             "SSND\0\0\0\x48\0\0\0\0\0\0\0\0",
+                                             54) +
+                                         std::string(64, '\0');
+
+// Plays a sound as a screen opened again and again would, then one that is whole. False if that cannot be heard.
+using Play = bool (*)(Audio&, const std::string&);
+
+bool playAsEffect(Audio& audio, const std::string& name) {
+    const bool distinct = audio.playEffect(name) != audio.playEffect(name);
+    audio.playEffect(name);
+    audio.playEffect("Shower.mp3", Playback::Loop);
+    return distinct && Mix_Playing(-1) == 1;
+}
+
+bool playAsMusic(Audio& audio, const std::string& name) {
+    for (int screen = 0; screen < 3; ++screen) {
+        audio.playMusic(name);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));  // Time for the music to be mixed.
+        audio.playMusic("level screen.mp3");
+    }
+    return Mix_PlayingMusic() == 1;
+}
+
+const std::array<std::pair<const char*, Play>, 2> kWays{{{"effect", playAsEffect}, {"music", playAsMusic}}};
+
+// What a process of its own logged as problems, and how it ended.
+struct Outcome {
+    std::vector<std::string> problems;
+    int status = 0;
+};
+
+// A crash in the child cannot take the test down. It exits with 1 if the play says that nothing can be heard.
+Outcome playInAChild(harness::Game& game, Play play, const std::string& name) {
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) throw std::runtime_error("no pipe");
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        const bool heard = play(*makeMixer(), name);
+        for (const std::string& line : game.problems) (void)!write(ends[1], (line + "\n").data(), line.size() + 1);
+        _exit(heard ? 0 : 1);
+    }
+    close(ends[1]);
+    std::string said;
+    std::array<char, 256> buffer{};
+    for (ssize_t got = 0; (got = read(ends[0], buffer.data(), buffer.size())) > 0;) said.append(buffer.data(), got);
+    close(ends[0]);
+    Outcome outcome;
+    waitpid(child, &outcome.status, 0);
+    for (std::istringstream lines(said); std::getline(lines, said);) outcome.problems.push_back(said);
+    return outcome;
+}
+
+std::string howItEnded(int status) {
+    if (WIFSIGNALED(status)) return strsignal(WTERMSIG(status));
+    return WEXITSTATUS(status) == 0 ? "well" : "with nothing else to be heard";
+}
+
+// The library's music decoder once divided by the channels of a wave header that gives none, and so took the game
+// down at every start; a damaged tune was named again at every screen that played it.
+TEST_F(BadInput, AMissingOrDamagedSoundIsNamedOnceAndSilent) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    writeAsset("junk.mp3", "not a sound");
-    const auto mixer = makeMixer();
-    for (const char* name : {"absent.mp3", "junk.mp3"}) {
-        EXPECT_NE(mixer->playEffect(name), mixer->playEffect(name));
-        expectProblem(name);
-        mixer->playMusic(name);
-        expectProblem(name);
+    std::ifstream whole(game.assetFolder / "Shower.mp3", std::ios::binary);
+    const std::string cutShort = std::string{std::istreambuf_iterator<char>(whole), {}}.substr(0, 50);
+    const std::vector<std::pair<std::string, std::optional<std::string>>> sounds{
+        {"absent.mp3", std::nullopt},
+        {"empty.mp3", ""},
+        {"cut short.mp3", cutShort},
+        {"junk.mp3", "not a sound"},
+        {"main screen.mp3", kWaveWithoutChannels},
+        {"lying.wav", kWaveWithoutChannels},
+        {"lying.aiff", kAiffWithoutChannels},
+    };
+    for (const auto& [name, contents] : sounds) {
+        if (contents) writeAsset(name, *contents);
+        for (const auto& [way, play] : kWays) {
+            SCOPED_TRACE(name + " as " + way);
+            const auto [problems, status] = playInAChild(game, play, name);
+            EXPECT_EQ(howItEnded(status), "well");
+            EXPECT_THAT(problems, testing::ElementsAre(testing::HasSubstr(name)));
+        }
     }
 }
 

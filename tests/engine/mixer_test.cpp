@@ -43,4 +43,13 @@ TEST_F(Mixer, EverySoundDecodesWhileALoopPlaysOn) {
     EXPECT_EQ(effectsPlaying(), 1);
 }
 
+// Music is decoded as the kind that its name gives, so each tune must be what its name says.
+TEST_F(Mixer, EverySoundPlaysAsMusic) {
+    for (const auto& asset : std::filesystem::directory_iterator(game.assetFolder)) {
+        if (asset.path().extension() != ".mp3") continue;
+        mixer->playMusic(asset.path().filename());
+        EXPECT_EQ(Mix_PlayingMusic(), 1) << asset.path().filename();
+    }
+}
+
 }  // namespace
