@@ -1,4 +1,5 @@
 #include "Classes/FaceSpa/Phase_1.h"
+#include "Classes/HelperClasses/UseFulClasses/RevealCanvas.h"
 #include "tests/activities/ActivityTest.h"
 
 namespace {
@@ -120,6 +121,73 @@ TEST_F(FaceSpa, TheMaskShowsOnlyWhereTheBrushHasBeenAlsoAfterABanner) {
     game.wait(0.5f);
     EXPECT_GT(shareChanged(bare, game.look(), kBrow), 0.9);
     EXPECT_LT(shareChanged(bare, game.look(), kCheek), 0.1);
+}
+
+// A finger held down may wander far outside the window, as a mouse does. The brush then paints its way out across the
+// face and back again, each at no more cost than a stroke across the window, and nowhere else, however far it went.
+TEST_F(FaceSpa, TheBrushFollowsAFingerFarOutsideTheWindowAtTheCostOfAnOrdinaryStroke) {
+    constexpr Point kBrushReach{-86, 100};  // From the finger to the middle of the stamp.
+    constexpr int kHalfStamp = 33;          // A pixel more than half of the stamp's side.
+    playUntilLit(kBrush);
+    game.wait(2);
+    const RevealCanvas& canvas = *game.all<RevealCanvas>().front();
+    std::vector<std::uint64_t> strokes;
+    const auto stroke = [&](const std::function<void()>& move) {
+        const std::uint64_t before = canvas.stampsMade();
+        move();
+        strokes.push_back(canvas.stampsMade() - before);
+    };
+    // Round her face to its left, where the brush reaches nothing, and then in to the start of each row.
+    constexpr float kLeft = -127;
+    constexpr float kTop = 767;
+    const Point button = game.where(kBrush);
+    game.press(button);
+    game.moveTo({button.x, kTop});
+    game.moveTo({kLeft, kTop});
+    for (const auto& [far, row] : {std::pair{1e6f, 350.0f}, {1e7f, 430.0f}, {1e30f, 510.0f}}) {
+        SCOPED_TRACE(far);
+        const Point start{500, row};
+        game.moveTo({kLeft, row});
+        game.moveTo(start);
+        const Image painted = canvas.read();
+        stroke([&] {
+            game.engine().touch(TouchPhase::Moved, 0, game.toPixel({far, row}));
+            game.step();
+        });
+        const Image out = canvas.read();
+        stroke([&] { game.moveTo(start); });
+
+        // Rows of the canvas go down from its top; its y goes up.
+        const int line = out.height - 1 - static_cast<int>(row + kBrushReach.y);
+        const int from = static_cast<int>(start.x + kBrushReach.x);
+        int crossed = 0;
+        int missed = 0;
+        int restored = 0;
+        int strayed = 0;
+        for (int y = 0; y < out.height; ++y) {
+            for (int x = 0; x < out.width; ++x) {
+                const int before = painted.at(x, y).alpha;
+                const int after = out.at(x, y).alpha;
+                const bool onTheWay = std::abs(y - line) <= kHalfStamp && x >= from - kHalfStamp;
+                crossed += y == line && x >= from && before > 0 ? 1 : 0;
+                missed += y == line && x >= from && after > 0 ? 1 : 0;
+                restored += after > before ? 1 : 0;
+                strayed += after != before && !onTheWay ? 1 : 0;
+            }
+        }
+        EXPECT_GT(crossed, 50) << "pixels of her face on the way out";
+        EXPECT_EQ(missed, 0) << "pixels on the way out left unpainted";
+        EXPECT_EQ(restored, 0) << "pixels painted before and now back";
+        EXPECT_EQ(strayed, 0) << "pixels painted off the way";
+    }
+
+    // Corner to corner of the window: the longest stroke that a finger inside it makes.
+    game.moveTo({kLeft, 1});
+    stroke([&] { game.moveTo({1151, kTop}); });
+    game.lift();
+    const std::uint64_t across = strokes.back();
+    ASSERT_GT(across, 1000U);
+    for (const std::uint64_t stamps : strokes) EXPECT_LE(stamps, across);
 }
 
 TEST_F(FaceSpa, LeavingDuringTheClockSilencesItAndTheNextVisitWorks) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Classes/Vocabulary.h"
 #include "engine/widgets/RenderTexture.h"
 
@@ -12,13 +14,22 @@ public:
 
     /// The next stroke starts here.
     void putBrushAt(Point finger) { brushPrevious = finger; }
-    /// Erases from the finger back to where it last painted. Moves of a unit or less add up until they are more.
+    /// Erases from the finger back to where it last painted, as far as the stamp reaches into the canvas, so a
+    /// stroke from however far costs no more than one across it. Moves of a unit or less add up until they are more.
     void strokeTo(Point finger);
     /// Where the last stroke left the stamp; parked before the first.
     const Node& stamp() const { return brushStamp; }
+    /// How many times the stamp has been put down since the canvas was made.
+    std::uint64_t stampsMade() const { return stamps; }
 
 private:
+    /// The places of the finger from which the stamp reaches into the canvas.
+    Rect reach() const;
+    /// Puts the stamp down a unit apart from one point towards the other, stopping short of it as a stroke does.
+    void stampAlong(Point from, Point to);
+
     Sprite brushStamp;
     Point offset;
     Point brushPrevious;
+    std::uint64_t stamps = 0;
 };
