@@ -43,19 +43,38 @@ TEST_F(BadInput, DamagedSettingsReadAsDefaults) {
     }
 }
 
-TEST_F(BadInput, AFullDiskLeavesTheEarlierSettingsWhole) {
-    const std::filesystem::path file = game.folder() / "small.json";
-    Settings store(file);
-    store.store("count", 3);
+/// Stores as if the disk were full: no file may grow past a few bytes.
+void storeOnAFullDisk(Settings& store, const std::string& key, Settings::Value value) {
     rlimit unlimited{};
     getrlimit(RLIMIT_FSIZE, &unlimited);
     const rlimit full{8, unlimited.rlim_max};
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &full);
-    store.store("count", 4);
+    store.store(key, std::move(value));
     setrlimit(RLIMIT_FSIZE, &unlimited);
+}
+
+TEST_F(BadInput, AFullDiskLeavesTheEarlierSettingsWhole) {
+    const std::filesystem::path file = game.folder() / "small.json";
+    Settings store(file);
+    store.store("count", 3);
+    storeOnAFullDisk(store, "count", 4);
     expectProblem("small.json");
     EXPECT_EQ(Settings(file).get<int>("count"), 3);
+}
+
+// What another store on the file wrote in the meantime stays too.
+TEST_F(BadInput, AKeyWhoseWriteFailedIsWrittenByTheNextFlush) {
+    const std::filesystem::path file = game.folder() / "shared.json";
+    Settings other(file);
+    Settings failing(file);
+    storeOnAFullDisk(failing, "language", 2);
+    expectProblem("shared.json");
+    other.store("count", 5);
+    failing.flush();
+    const Settings after(file);
+    EXPECT_EQ(after.get<int>("language"), 2);
+    EXPECT_EQ(after.get<int>("count"), 5);
 }
 
 TEST_F(BadInput, SettingsThatCannotBeWrittenStillHoldForTheRun) {

@@ -125,25 +125,6 @@ TEST_F(SettingsFile, AKeyStoredByOneStoreOutlivesAnotherStoresFlush) {
     EXPECT_FALSE(after.get<bool>("music"));
 }
 
-TEST_F(SettingsFile, AKeyWhoseWriteFailedIsWrittenByTheNextFlush) {
-    const std::filesystem::path file = game.folder() / "shared.json";
-    Settings other(file);
-    Settings failing(file);
-    rlimit unlimited{};
-    getrlimit(RLIMIT_FSIZE, &unlimited);
-    const rlimit full{8, unlimited.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    failing.store("language", 2);
-    setrlimit(RLIMIT_FSIZE, &unlimited);
-    expectProblem("shared.json");
-    other.store("count", 5);
-    failing.flush();
-    const Settings after(file);
-    EXPECT_EQ(after.get<int>("language"), 2);
-    EXPECT_EQ(after.get<int>("count"), 5);
-}
-
 /// Starts a store on what stands at the file's place. Ends with 0 if it was named once as damaged and read as empty,
 /// and a plain file was then stored; anything else is a fault.
 int startOnDamage(const std::filesystem::path& file, std::vector<std::string>& problems) {
