@@ -43,22 +43,14 @@ TEST_F(BadInput, DamagedSettingsReadAsDefaults) {
     }
 }
 
-/// Stores as if the disk were full: no file may grow past a few bytes.
-void storeOnAFullDisk(Settings& store, const std::string& key, Settings::Value value) {
-    rlimit unlimited{};
-    getrlimit(RLIMIT_FSIZE, &unlimited);
-    const rlimit full{8, unlimited.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    store.store(key, std::move(value));
-    setrlimit(RLIMIT_FSIZE, &unlimited);
-}
-
 TEST_F(BadInput, AFullDiskLeavesTheEarlierSettingsWhole) {
     const std::filesystem::path file = game.folder() / "small.json";
     Settings store(file);
     store.store("count", 3);
-    storeOnAFullDisk(store, "count", 4);
+    {
+        const FullDisk full;
+        store.store("count", 4);
+    }
     expectProblem("small.json");
     EXPECT_EQ(Settings(file).get<int>("count"), 3);
 }
@@ -68,7 +60,10 @@ TEST_F(BadInput, AKeyWhoseWriteFailedIsWrittenByTheNextFlush) {
     const std::filesystem::path file = game.folder() / "shared.json";
     Settings other(file);
     Settings failing(file);
-    storeOnAFullDisk(failing, "language", 2);
+    {
+        const FullDisk full;
+        failing.store("language", 2);
+    }
     expectProblem("shared.json");
     other.store("count", 5);
     failing.flush();
