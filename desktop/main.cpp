@@ -31,7 +31,12 @@ fs::path userDataFolder() {
     const char* data = std::getenv("XDG_DATA_HOME");
     if (data != nullptr && fs::path(data).is_absolute()) return fs::path(data) / "velmorine";
     const char* home = std::getenv("HOME");
-    return fs::path(home != nullptr ? home : ".") / ".local/share/velmorine";
+    if (home != nullptr && fs::path(home).is_absolute()) return fs::path(home) / ".local/share/velmorine";
+    // Without a home they are kept under the folder that the game was started from, which changes from start to start.
+    std::error_code ignored;
+    const fs::path folder = fs::absolute(fs::path(home != nullptr ? home : "") / ".local/share/velmorine", ignored);
+    engine::logProblem("No home folder: the settings are kept in %s", folder.c_str());
+    return folder;
 }
 
 }  // namespace
@@ -39,11 +44,12 @@ fs::path userDataFolder() {
 int main() {
     const fs::path assets = findResources();
     if (assets.empty()) return EXIT_FAILURE;
+    const fs::path data = userDataFolder();
     AppDelegate game;
     const auto window =
         engine::Window::open("Velmorine", {1280, 768}, game.contextAttributes(), engine::Window::Kind::OnScreen);
     if (!window) return EXIT_FAILURE;
     if (!window->setIcon(assets / "window-icon.png")) engine::logProblem("No window icon in %s", assets.c_str());
-    desktop::DesktopHost(*window, assets, userDataFolder()).run(game);
+    desktop::DesktopHost(*window, assets, data).run(game);
     return EXIT_SUCCESS;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "tests/harness/Game.h"
 
@@ -16,4 +19,21 @@ protected:
     }
 
     harness::Game game;
+};
+
+/// While it lives, no file that this process writes may grow past a few bytes, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &unlimited_);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{8, unlimited_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &unlimited_); }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit unlimited_{};
 };

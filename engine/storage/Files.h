@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -11,7 +12,32 @@ std::filesystem::path assetPath(const std::string& name);
 /// Where it may write a file of that name.
 std::filesystem::path writablePath(const std::string& name);
 
-/// Gives a file new contents in one step: whatever goes wrong, it holds the old ones or the new ones, whole.
+/// Gives a file new contents in one step: whatever goes wrong, it holds the old ones or the new ones, whole. Each call
+/// writes a draft of its own, so that threads and processes replacing one file never mix their contents.
 bool replaceFile(const std::filesystem::path& file, std::string_view contents);
+
+/// What stands at a file's place, as readPlainFile found it.
+struct PlainFile {
+    enum class Found { Nothing, Contents, Other };
+    Found found = Found::Nothing;
+    std::string contents;  ///< Only if found is Contents.
+};
+/// Reads a regular file of at most `limit` bytes, or a link to one, without ever waiting. A device, a pipe, a folder,
+/// a larger file or one that cannot be read is Other.
+PlainFile readPlainFile(const std::filesystem::path& file, std::size_t limit);
+
+/// An advisory lock that processes sharing a file take in turn, held on a file of its own beside it, for as long as
+/// this lives. Where that lock file cannot be opened, it holds nothing and the caller goes on without.
+class FileLock {
+public:
+    /// Waits for the lock of this file.
+    explicit FileLock(const std::filesystem::path& file);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    int descriptor_ = -1;
+};
 
 }  // namespace engine

@@ -1,24 +1,38 @@
 #include "engine/storage/Settings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
+namespace {
+
+// The game's own settings take less than a kilobyte: a file of this size is not ours, and reading more would only
+// take memory and time.
+constexpr std::size_t kLargestFile = 64 * 1024;
+
+const nlohmann::json kDamaged(nlohmann::json::value_t::discarded);
+
+// The object that the file holds; null if there is none, and discarded if something else stands in its place.
+nlohmann::json readStored(const std::filesystem::path& file) {
+    const PlainFile read = readPlainFile(file, kLargestFile);
+    if (read.found == PlainFile::Found::Nothing) return nullptr;
+    if (read.found == PlainFile::Found::Other) return kDamaged;
+    auto stored = nlohmann::json::parse(read.contents, nullptr, false);
+    return stored.is_object() ? stored : kDamaged;
+}
+
+void put(nlohmann::json& stored, const std::string& key, const Settings::Value& value) {
+    std::visit([&](const auto& held) { stored[key] = held; }, value);
+}
+
+}  // namespace
 
 Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
-    const std::ifstream stream(file_);
-    if (!stream) return;
-    std::ostringstream text;
-    text << stream.rdbuf();
-    const auto stored = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!stored.is_object()) {
-        logProblem("Damaged settings \"%s\": starting from the defaults", file_.c_str());
-        return;
-    }
+    const nlohmann::json stored = readStored(file_);
+    if (stored.is_discarded()) logProblem("Damaged settings \"%s\": starting from the defaults", file_.c_str());
+    if (!stored.is_object()) return;
     for (const auto& [key, value] : stored.items()) {
         if (value.is_boolean()) values_[key] = value.get<bool>();
         if (value.is_number_integer()) values_[key] = value.get<int>();
@@ -38,7 +52,7 @@ void Settings::set(const std::string& key, Value value) {
     const auto entry = values_.find(key);
     if (entry != values_.end() && entry->second == value) return;
     values_[key] = std::move(value);
-    changed_ = true;
+    changed_.insert(key);
 }
 
 void Settings::store(const std::string& key, Value value) {
@@ -46,16 +60,21 @@ void Settings::store(const std::string& key, Value value) {
     flush();
 }
 
+// Another process may have stored keys of its own since this one read the file, so it is read again under the lock
+// that they all take. If it is gone or damaged, this store's whole copy is the best there is.
 void Settings::flush() {
-    if (!changed_) return;
-    auto stored = nlohmann::json::object();
-    for (const auto& entry : values_) {
-        std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);
+    if (changed_.empty()) return;
+    const FileLock lock(file_);
+    nlohmann::json stored = readStored(file_);
+    const bool whole = !stored.is_object();
+    if (whole) stored = nlohmann::json::object();
+    for (const auto& [key, value] : values_) {
+        if (whole || changed_.contains(key)) put(stored, key, value);
     }
     const bool written = replaceFile(file_, stored.dump(2) + '\n');
     if (!written && !failing_) logProblem("Cannot write the settings \"%s\"", file_.c_str());
     failing_ = !written;
-    changed_ = !written;
+    if (written) changed_.clear();
 }
 
 }  // namespace engine

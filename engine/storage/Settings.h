@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -9,6 +10,8 @@
 namespace engine {
 
 /// Values by key that outlive a run. A damaged file reads as empty, and one that cannot be written is only logged.
+/// Several processes may share the file: each flush writes the keys that this store changed over what the file then
+/// holds, so that none undoes what another stored.
 class Settings {
 public:
     using Value = std::variant<bool, int, float, std::string>;
@@ -28,13 +31,13 @@ public:
     void set(const std::string& key, Value value);
     /// Sets and flushes.
     void store(const std::string& key, Value value);
-    /// Writes the file, if anything has changed.
+    /// Writes the keys changed since the last flush that worked, if there are any.
     void flush();
 
 private:
     std::filesystem::path file_;
     std::map<std::string, Value> values_;
-    bool changed_ = false;
+    std::set<std::string> changed_;
     bool failing_ = false;
 };
 

@@ -252,8 +252,10 @@ TEST_F(DressUp, TheSnapshotIsTheWholeUprightSceneInRgbAlsoUnderABanner) {
 
 TEST_F(DressUp, ASnapshotThatCannotBeWrittenSharesNothingAndKeepsTheEarlierOne) {
     std::ofstream(snapshot()) << "earlier";
-    std::filesystem::create_directory(snapshot().string() + ".new");
-    game.tap(kSnapshotButton);
+    {
+        const FullDisk full;
+        game.tap(kSnapshotButton);
+    }
     expectProblem("Image_Save.png");
     EXPECT_EQ(game.host.timesCalled("SaveImageAndroidJNI(Image_Save.png)"), 0);
     EXPECT_EQ(std::filesystem::file_size(snapshot()), 7);

@@ -65,15 +65,29 @@ TEST_F(BadInput, AFullDiskLeavesTheEarlierSettingsWhole) {
     const std::filesystem::path file = game.folder() / "small.json";
     Settings store(file);
     store.store("count", 3);
-    rlimit unlimited{};
-    getrlimit(RLIMIT_FSIZE, &unlimited);
-    const rlimit full{8, unlimited.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    store.store("count", 4);
-    setrlimit(RLIMIT_FSIZE, &unlimited);
+    {
+        const FullDisk full;
+        store.store("count", 4);
+    }
     expectProblem("small.json");
     EXPECT_EQ(Settings(file).get<int>("count"), 3);
+}
+
+// What another store on the file wrote in the meantime stays too.
+TEST_F(BadInput, AKeyWhoseWriteFailedIsWrittenByTheNextFlush) {
+    const std::filesystem::path file = game.folder() / "shared.json";
+    Settings other(file);
+    Settings failing(file);
+    {
+        const FullDisk full;
+        failing.store("language", 2);
+    }
+    expectProblem("shared.json");
+    other.store("count", 5);
+    failing.flush();
+    const Settings after(file);
+    EXPECT_EQ(after.get<int>("language"), 2);
+    EXPECT_EQ(after.get<int>("count"), 5);
 }
 
 TEST_F(BadInput, SettingsThatCannotBeWrittenStillHoldForTheRun) {

@@ -39,6 +39,7 @@ public class HostTest {
         AndroidJNI.ScaleMyView("89");
         expect(true, Files.readString(settings).contains("\"Scale_Ratio\": 0.89"));
         Files.delete(settings);
+        Files.delete(data.resolve("settings.json.lock"));  // Kept for the next game that shares the folder.
         Files.delete(data);
         System.err.println("All calls crossed");
     }
