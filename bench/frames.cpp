@@ -28,7 +28,7 @@ bool underPopup(const Game& game) {
     return game.sees("PopUp_Bg.png") || game.sees("Complete_PopupBg.png") || game.completed();
 }
 
-/// Every so many of a row's frames, a floor frame is drawn beside them: the first of them, and every second after it.
+/// A floor frame is drawn after the first of a row's frames, and after every second one from there on.
 constexpr std::size_t kFramesAFloor = 2;
 
 /// The frames of one row, and the floor frames drawn between them, which the machine's noise meets alike.
@@ -122,7 +122,7 @@ private:
         const double drawn = now();
         if (game_.screen().serial() == screen_) file(stepped - frameStart_, drawn - frameStart_, drew);
         screen_ = game_.screen().serial();
-        frameStart_ = now();
+        frameStart_ = now();  // After any floor frame that was filed with it, which is no part of the next.
     }
 
     void file(double logicTime, double frameTime, bool drew) {
