@@ -6,10 +6,9 @@
 // Each measurement prints its own rows of the table.
 namespace bench {
 
-/// The milliseconds of a frame that is one blended full-window picture.
-double measureFloor(harness::Game& game);
-/// The tour, with every frame drawn: each screen at rest, in its busiest step and under its popup.
-void measureFrames(harness::Game& game, double floor);
+/// The tour, with every frame drawn: each screen at rest, in its busiest step and under its popup, each judged by the
+/// floor, a frame of one blended full-window picture, drawn between its own frames.
+void measureFrames(harness::Game& game);
 void measureStroke(harness::Game& game);
 void measureScreenChanges(harness::Game& game);
 /// Start-up, the background and each screen at rest, with the real executable under Xvfb. False if its script

@@ -28,22 +28,59 @@ bool underPopup(const Game& game) {
     return game.sees("PopUp_Bg.png") || game.sees("Complete_PopupBg.png") || game.completed();
 }
 
+/// A floor frame is drawn after the first of a row's frames, and after every second one from there on.
+constexpr std::size_t kFramesAFloor = 2;
+
+/// The frames of one row, and the floor frames drawn between them, which the machine's noise meets alike.
+struct Row {
+    Samples frames;
+    Samples floors;
+
+    bool floorDue() const { return frames.values.size() % kFramesAFloor == 1; }
+    /// The median frame in floors.
+    double floorsOf() const { return frames.median() / floors.median(); }
+};
+
 /// The frames of one screen, sorted by what was going on.
 struct ScreenFrames {
-    Samples rest;
+    Row rest;
     int restDrawn = 0;  // Of the frames at rest, those that the engine did not spare itself.
-    Samples popup;
-    Samples step;     // Since the last milestone.
-    Samples busiest;  // The step with the highest median.
+    Row popup;
+    Row step;     // Since the last milestone.
+    Row busiest;  // The step with the highest median.
     std::string busiestName;
 
     void endStep(const std::string& name) {
-        if (step.values.size() >= 30 && step.median() > busiest.median()) {
+        if (step.frames.values.size() >= 30 && step.frames.median() > busiest.frames.median()) {
             busiest = step;
             busiestName = name;
         }
         step = {};
     }
+};
+
+/// The floor: one blended full-window picture, in a scene of its own that the game never steps. It is drawn over the
+/// window between the game's frames, where the engine does not see it, so that what the engine spares itself or draws
+/// in part is as it would have been.
+class Floor {
+public:
+    Floor() : scene_(std::make_unique<Scene>()) {
+        createSprite(scene_->add<Layer>(), {.file = "Splash.png", .at = kCentre, .opacity = 128});
+        frame();  // Its picture is decoded in the first, which is not one to count.
+    }
+
+    /// Milliseconds of one frame of it, drawn to the end.
+    double frame() const {
+        return millisecondsOf([this] {
+            Renderer renderer(stage().designSize(), harness::kWindow);
+            scene_->render(renderer);
+            renderer.finishOnWindow();
+            awaitDrawing();
+        });
+    }
+
+private:
+    std::unique_ptr<Scene> scene_;
 };
 
 /// Times the frames that are played while it lives, and files them by screen.
@@ -85,17 +122,20 @@ private:
         const double drawn = now();
         if (game_.screen().serial() == screen_) file(stepped - frameStart_, drawn - frameStart_, drew);
         screen_ = game_.screen().serial();
-        frameStart_ = now();
+        frameStart_ = now();  // After any floor frame that was filed with it, which is no part of the next.
     }
 
     void file(double logicTime, double frameTime, bool drew) {
         ScreenFrames& frames = screens[screenName(game_)];
-        (underPopup(game_) ? frames.popup : resting_ ? frames.rest : frames.step).values.push_back(frameTime);
+        Row& row = underPopup(game_) ? frames.popup : resting_ ? frames.rest : frames.step;
+        row.frames.values.push_back(frameTime);
+        if (row.floorDue()) row.floors.values.push_back(floor_.frame());
         if (resting_ && !underPopup(game_) && drew) ++frames.restDrawn;
         logic[screenName(game_)].values.push_back(logicTime);
     }
 
     Game& game_;
+    Floor floor_;
     std::function<void()> plainFrame_;
     std::uint64_t screen_ = 0;
     double frameStart_ = 0;
@@ -122,13 +162,13 @@ void tour(Game& game, Stopwatch& stopwatch) {
     }
 }
 
-void reportFrames(const std::string& what, const Samples& frames, double floor) {
-    if (frames.values.empty()) return;
-    const double floors = frames.median() / floor;
-    report(
-        what,
-        text("median %.1f ms (%.1f floors), 99th percentile %.1f ms", frames.median(), floors, frames.percentile(99)),
-        "4 floors; 16.7 ms", floors <= 4 && frames.percentile(99) < kFrameBudget);
+void reportFrames(const std::string& what, const Row& row) {
+    if (row.frames.values.empty()) return;
+    const Samples& frames = row.frames;
+    report(what,
+           text("median %.1f ms (%.1f floors of %.2f ms), 99th percentile %.1f ms", frames.median(), row.floorsOf(),
+                row.floors.median(), frames.percentile(99)),
+           "4 floors; 16.7 ms", row.floorsOf() <= 4 && frames.percentile(99) < kFrameBudget);
 }
 
 }  // namespace
@@ -139,27 +179,17 @@ void wholeFrame(Game& game) {
     awaitDrawing();
 }
 
-double measureFloor(Game& game) {
-    stage().replaceScene(sceneWith<Layer>());
-    game.step();
-    createSprite(game.screen(), {.file = "Splash.png", .at = kCentre, .opacity = 128});
-    Samples frames;
-    for (int frame = 0; frame < 600; ++frame) frames.values.push_back(millisecondsOf([&] { wholeFrame(game); }));
-    game.restart();
-    return frames.median();
-}
-
-void measureFrames(Game& game, double floor) {
+void measureFrames(Game& game) {
     Stopwatch stopwatch(game);
     tour(game, stopwatch);
     for (const auto& [name, frames] : stopwatch.screens) {
-        reportFrames(name + ", at rest", frames.rest, floor);
-        if (!frames.rest.values.empty()) {
-            const double share = 100.0 * frames.restDrawn / static_cast<double>(frames.rest.values.size());
+        reportFrames(name + ", at rest", frames.rest);
+        if (!frames.rest.frames.values.empty()) {
+            const double share = 100.0 * frames.restDrawn / static_cast<double>(frames.rest.frames.values.size());
             report(name + ", at rest: frames drawn", text("%.0f %%", share), "", true);
         }
-        reportFrames(name + ", busiest (" + frames.busiestName + ")", frames.busiest, floor);
-        reportFrames(name + ", under a popup", frames.popup, floor);
+        reportFrames(name + ", busiest (" + frames.busiestName + ")", frames.busiest);
+        reportFrames(name + ", under a popup", frames.popup);
     }
     const auto& [name, logic] = *std::max_element(stopwatch.logic.begin(), stopwatch.logic.end(), [](auto& a, auto& b) {
         return a.second.median() < b.second.median();

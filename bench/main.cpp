@@ -51,10 +51,8 @@ int main(int argc, char** argv) {
     harness::Game game;
     game.onMilestone = {};
     bool passedApart = true;  // What the real window's script and the endurance part run apart say by their exits.
-    const double floor = wanted("frames") ? bench::measureFloor(game) : 0;
-    if (wanted("frames")) std::printf("The floor, a frame of one blended full-window picture, is %.2f ms.\n\n", floor);
     std::puts("| | measured | goal | |\n|---|---|---|---|");
-    if (wanted("frames")) bench::measureFrames(game, floor);
+    if (wanted("frames")) bench::measureFrames(game);
     if (wanted("moments")) {
         bench::measureStroke(game);
         bench::measureScreenChanges(game);
