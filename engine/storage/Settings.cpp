@@ -57,6 +57,7 @@ void Settings::set(const std::string& key, Value value) {
 
 void Settings::store(const std::string& key, Value value) {
     set(key, std::move(value));
+    changed_.insert(key);  // Even if this process held it already: another may have stored something else since.
     flush();
 }
 
@@ -65,11 +66,15 @@ void Settings::store(const std::string& key, Value value) {
 void Settings::flush() {
     if (changed_.empty()) return;
     const FileLock lock(file_);
-    nlohmann::json stored = readStored(file_);
-    const bool whole = !stored.is_object();
-    if (whole) stored = nlohmann::json::object();
+    const nlohmann::json read = readStored(file_);
+    const bool whole = !read.is_object();
+    nlohmann::json stored = whole ? nlohmann::json::object() : read;
     for (const auto& [key, value] : values_) {
         if (whole || changed_.contains(key)) put(stored, key, value);
+    }
+    if (stored == read) {  // The file holds all of it already, as it does at most starts.
+        changed_.clear();
+        return;
     }
     const bool written = replaceFile(file_, stored.dump(2) + '\n');
     if (!written && !failing_) logProblem("Cannot write the settings \"%s\"", file_.c_str());

@@ -29,7 +29,7 @@ public:
     std::vector<std::string> keys() const;
     /// Holds for this run at once, and for later ones after a flush.
     void set(const std::string& key, Value value);
-    /// Sets and flushes.
+    /// Sets and flushes, writing the value even where this process held it already, if the file holds another.
     void store(const std::string& key, Value value);
     /// Writes the keys changed since the last flush that worked, if there are any.
     void flush();

@@ -125,6 +125,25 @@ TEST_F(SettingsFile, AKeyStoredByOneStoreOutlivesAnotherStoresFlush) {
     EXPECT_FALSE(after.get<bool>("music"));
 }
 
+// The child chose in one window, then chose again in the other what that one still showed.
+TEST_F(SettingsFile, AChoiceOfWhatThisStoreHeldStillOutlivesAnotherStoresChoice) {
+    const std::filesystem::path file = game.folder() / "shared.json";
+    Settings(file).store("language", 1);
+    Settings first(file);
+    Settings second(file);
+    first.store("language", 3);
+    const auto fileNow = [&] {
+        struct stat status {};
+        stat(file.c_str(), &status);
+        return status.st_ino;  // Each write puts a new file in its place.
+    };
+    const auto written = fileNow();
+    first.store("language", 3);
+    EXPECT_EQ(fileNow(), written) << "A file that holds the value already is written again";
+    second.store("language", 1);
+    EXPECT_EQ(Settings(file).get<int>("language"), 1);
+}
+
 /// Starts a store on what stands at the file's place. Ends with 0 if it was named once as damaged and read as empty,
 /// and a plain file was then stored; anything else is a fault.
 int startOnDamage(const std::filesystem::path& file, std::vector<std::string>& problems) {
