@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "Classes/GameState.h"
 #include "engine/core/Log.h"
@@ -13,6 +14,10 @@ using engine::settings;
 namespace {
 
 constexpr const char* kTranslations = "MultiLanguage.plist";
+
+// The words, in the languages, that the loaded table was found to lack; each is named the first time only, since the
+// same screens look the same words up again and again.
+std::set<std::pair<std::string, int>> namedAsMissing;
 
 // An array of texts, one a language.
 bool isTranslation(const Property& entry) {
@@ -27,9 +32,16 @@ std::string whatIsWrong(const Property& table) {
     return wrong == table.items.end() ? "" : "\"" + wrong->key + "\" is no list of texts";
 }
 
+void nameMissing(const std::string& key) {
+    if (namedAsMissing.emplace(key, LanguageID).second) {
+        engine::logProblem("No translation of \"%s\" into language %d", key.c_str(), LanguageID);
+    }
+}
+
 }  // namespace
 
 void loadTranslations() {
+    namedAsMissing.clear();
     towerPositions = engine::loadPropertyList(kTranslations);
     const std::string wrong = towerPositions ? whatIsWrong(*towerPositions) : "";
     if (wrong.empty()) return;
@@ -54,7 +66,7 @@ const char* YorbMultiLanguageString(std::string key) {
     if (towerPositions) {
         const auto& texts = (*towerPositions)[key].items;
         if (LanguageID >= 0 && LanguageID < std::ssize(texts)) return texts[LanguageID].text.c_str();
-        engine::logProblem("No translation of \"%s\" into language %d", key.c_str(), LanguageID);
+        nameMissing(key);
     }
     static std::set<std::string> untranslated;
     return untranslated.insert(std::move(key)).first->c_str();

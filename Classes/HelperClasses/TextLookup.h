@@ -14,5 +14,5 @@ void chooseLanguage(int language);
 bool restoreLanguage();
 
 /// An English text in the current language; the text itself if the table cannot say. It stays valid for the run.
-/// A word that a good table lacks is named at each lookup.
+/// A word that a good table lacks in the current language is named once.
 const char* YorbMultiLanguageString(std::string key);

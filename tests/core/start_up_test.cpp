@@ -146,11 +146,12 @@ TEST_F(TextLookup, WhatTheTableCannotSayStaysEnglish) {
     }
 }
 
+const std::string kThreeLanguages =
+    "<array><string>spots to apply</string><string>spots to apply</string><string>بقع</string></array>";
+
 // Once the file is named, its words are not named as well at every lookup.
 TEST_F(TextLookup, ADamagedTableIsNamedOnceAndEveryTextStaysEnglish) {
-    const std::string good =
-        "<array><string>spots to apply</string><string>spots to apply</string>"
-        "<string>بقع</string></array>";
+    const std::string& good = kThreeLanguages;
     chooseLanguage(kArabic);
     for (const std::string& contents : std::vector<std::string>{
              "junk",
@@ -172,6 +173,27 @@ TEST_F(TextLookup, ADamagedTableIsNamedOnceAndEveryTextStaysEnglish) {
         }
         expectProblem("MultiLanguage.plist");
     }
+}
+
+// A table of fewer languages than the globe offers is well formed, but lacks its words in the others. Each screen looks
+// its words up again, so each is named the first time only.
+TEST_F(TextLookup, AWordThatAShortTableLacksIsNamedOnceInEachLanguage) {
+    writeAsset("MultiLanguage.plist", "<plist><dict><key>spots to apply</key>" + kThreeLanguages +
+                                          "<key>Choose Hair Color</key>" + kThreeLanguages + "</dict></plist>");
+    game.restart();
+    for (const int language : {int{kArabic}, 10, 20}) {
+        chooseLanguage(language);
+        for (int screen = 0; screen < 3; ++screen) {
+            YorbMultiLanguageString("spots to apply");
+            YorbMultiLanguageString("Choose Hair Color");
+        }
+    }
+    EXPECT_STREQ(YorbMultiLanguageString("spots to apply"), "spots to apply");
+    EXPECT_THAT(game.problems, testing::ElementsAre(testing::HasSubstr("\"spots to apply\" into language 10"),
+                                                    testing::HasSubstr("\"Choose Hair Color\" into language 10"),
+                                                    testing::HasSubstr("\"spots to apply\" into language 20"),
+                                                    testing::HasSubstr("\"Choose Hair Color\" into language 20")));
+    game.problems.clear();
 }
 
 }  // namespace
