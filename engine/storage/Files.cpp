@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -17,8 +19,17 @@ std::atomic<unsigned> draftsMade{0};
 // A file left by an earlier process of the same number, which ended in the middle of a write, only takes a name.
 constexpr int kDraftNames = 100;
 
-// Opens a new draft beside the file, under a name that no other thread or process uses. Unlike a name made by
-// mkstemp, it gets the mode that the user's umask gives new files, which the replaced file had.
+// A writer that was killed in the middle of its write leaves its draft behind. A draft is written in milliseconds, so
+// one untouched for this long belongs to no writer that is still going, or to one stopped for so long that its write
+// is better failed than left to put old contents in place.
+constexpr auto kAbandoned = std::chrono::minutes(1);
+
+// The longest pause between two tries for a lock that is held, so that one let go is soon taken.
+constexpr auto kLongestPause = std::chrono::milliseconds(20);
+
+// Opens a new draft beside the file, under a name that no other thread or process uses: "<file>.<process>-<count>.new".
+// It gets the mode that the user's umask gives new files, unlike a name made by mkstemp, which would make every new
+// file private.
 int openDraft(const std::filesystem::path& file, std::string& draft) {
     for (int tried = 0; tried < kDraftNames; ++tried) {
         draft = file.string() + '.' + std::to_string(getpid()) + '-' + std::to_string(draftsMade++) + ".new";
@@ -26,6 +37,45 @@ int openDraft(const std::filesystem::path& file, std::string& draft) {
         if (descriptor >= 0 || errno != EEXIST) return descriptor;
     }
     return -1;
+}
+
+// A file that the user made private, or opened to others, stays so.
+void keepMode(int descriptor, const std::filesystem::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode)) fchmod(descriptor, status.st_mode & 0777);
+}
+
+bool isDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether a name is that of one of openDraft's drafts of the file named `file`.
+bool isDraftOf(std::string_view name, std::string_view file) {
+    constexpr std::string_view kEnd = ".new";
+    if (name.size() < file.size() + kEnd.size() || !name.starts_with(file) || !name.ends_with(kEnd)) return false;
+    const std::string_view number = name.substr(file.size(), name.size() - file.size() - kEnd.size());
+    const std::size_t dash = number.find('-');
+    return number.starts_with('.') && dash != std::string_view::npos && isDigits(number.substr(1, dash - 1)) &&
+           isDigits(number.substr(dash + 1));
+}
+
+bool isAbandoned(const std::filesystem::directory_entry& entry) {
+    std::error_code error;
+    if (entry.symlink_status(error).type() != std::filesystem::file_type::regular) return false;
+    const auto written = entry.last_write_time(error);
+    return !error && std::filesystem::file_time_type::clock::now() - written > kAbandoned;
+}
+
+void removeAbandonedDrafts(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const std::string name = file.filename().string();
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (isDraftOf(entry->path().filename().string(), name) && isAbandoned(*entry)) {
+            std::filesystem::remove(entry->path(), error);
+        }
+    }
 }
 
 bool writeThrough(int descriptor, std::string_view contents) {
@@ -65,12 +115,21 @@ PlainFile readOpened(int descriptor, std::size_t limit) {
     return read;
 }
 
-// A signal may cut the wait short; the lock is still wanted.
-void waitForLock(int descriptor) {
-    int result = 0;
-    do {
-        result = flock(descriptor, LOCK_EX);
-    } while (result != 0 && errno == EINTR);
+// Tries again until the patience runs out, since flock itself would wait without end. A signal may cut a try short;
+// the lock is still wanted. Returns whether it ran out: on a file system that has no locks, there is nothing to wait
+// for, and the caller goes on as without a lock file.
+bool ranOutWaitingForLock(int descriptor, std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    std::chrono::steady_clock::duration pause = std::chrono::milliseconds(1);
+    while (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return false;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) return true;
+        std::this_thread::sleep_for(std::min(pause, deadline - now));
+        pause = std::min<std::chrono::steady_clock::duration>(pause * 2, kLongestPause);
+    }
+    return false;
 }
 
 }  // namespace
@@ -81,8 +140,12 @@ bool replaceFile(const std::filesystem::path& file, std::string_view contents) {
     std::string draft;
     const int descriptor = openDraft(file, draft);
     if (descriptor < 0) return false;
+    keepMode(descriptor, file);
     const bool written = writeThrough(descriptor, contents);
-    if (close(descriptor) == 0 && written && std::rename(draft.c_str(), file.c_str()) == 0) return true;
+    if (close(descriptor) == 0 && written && std::rename(draft.c_str(), file.c_str()) == 0) {
+        removeAbandonedDrafts(file);
+        return true;
+    }
     unlink(draft.c_str());
     return false;
 }
@@ -99,13 +162,13 @@ PlainFile readPlainFile(const std::filesystem::path& file, std::size_t limit) {
     return read;
 }
 
-FileLock::FileLock(const std::filesystem::path& file) {
+FileLock::FileLock(const std::filesystem::path& file, std::chrono::milliseconds patience) {
     std::error_code ignored;  // Without the folder there is no lock, and the caller's own write fails and says so.
     std::filesystem::create_directories(file.parent_path(), ignored);
     const std::string lockFile = file.string() + ".lock";
     descriptor_ = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (descriptor_ < 0) descriptor_ = open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor_ >= 0) waitForLock(descriptor_);
+    if (descriptor_ >= 0) timedOut_ = ranOutWaitingForLock(descriptor_, patience);
 }
 
 FileLock::~FileLock() {

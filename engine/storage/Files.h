@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -13,7 +14,8 @@ std::filesystem::path assetPath(const std::string& name);
 std::filesystem::path writablePath(const std::string& name);
 
 /// Gives a file new contents in one step: whatever goes wrong, it holds the old ones or the new ones, whole. Each call
-/// writes a draft of its own, so that threads and processes replacing one file never mix their contents.
+/// writes a draft of its own, so that threads and processes replacing one file never mix their contents. The file keeps
+/// its mode, and drafts that stopped writers left beside it are taken away.
 bool replaceFile(const std::filesystem::path& file, std::string_view contents);
 
 /// What stands at a file's place, as readPlainFile found it.
@@ -30,14 +32,18 @@ PlainFile readPlainFile(const std::filesystem::path& file, std::size_t limit);
 /// this lives. Where that lock file cannot be opened, it holds nothing and the caller goes on without.
 class FileLock {
 public:
-    /// Waits for the lock of this file.
-    explicit FileLock(const std::filesystem::path& file);
+    /// Waits for the lock of this file, but no longer than `patience`: a holder that has been stopped never lets go.
+    FileLock(const std::filesystem::path& file, std::chrono::milliseconds patience);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
+    /// Whether another holder kept the lock for all of the patience, so that this one holds nothing.
+    bool timedOut() const { return timedOut_; }
+
 private:
     int descriptor_ = -1;
+    bool timedOut_ = false;
 };
 
 }  // namespace engine

@@ -12,6 +12,10 @@ namespace {
 // take memory and time.
 constexpr std::size_t kLargestFile = 64 * 1024;
 
+// How long a flush waits for another game's: far longer than any flush takes, and short enough that a child sees only
+// a moment's pause where a game that holds the lock has been stopped, and would never let go.
+constexpr std::chrono::milliseconds kLockPatience{1000};
+
 const nlohmann::json kDamaged(nlohmann::json::value_t::discarded);
 
 // The object that the file holds; null if there is none, and discarded if something else stands in its place.
@@ -23,8 +27,15 @@ nlohmann::json readStored(const std::filesystem::path& file) {
     return stored.is_object() ? stored : kDamaged;
 }
 
-void put(nlohmann::json& stored, const std::string& key, const Settings::Value& value) {
-    std::visit([&](const auto& held) { stored[key] = held; }, value);
+// The changed keys laid over what the file holds; every key, if it holds nothing that can be kept.
+nlohmann::json merged(const nlohmann::json& read, const std::map<std::string, Settings::Value>& values,
+                      const std::set<std::string>& changed) {
+    const bool whole = !read.is_object();
+    nlohmann::json stored = whole ? nlohmann::json::object() : read;
+    for (const auto& [key, value] : values) {
+        if (whole || changed.contains(key)) std::visit([&](const auto& held) { stored[key] = held; }, value);
+    }
+    return stored;
 }
 
 }  // namespace
@@ -63,23 +74,28 @@ void Settings::store(const std::string& key, Value value) {
 
 // Another process may have stored keys of its own since this one read the file, so it is read again under the lock
 // that they all take. If it is gone or damaged, this store's whole copy is the best there is.
+//
+// A lock withheld for all of the patience is as good as never let go. The keys are then written without it, since
+// the holder may never write again, and kept as changed, since it may write what it read before them. While it stays
+// withheld, a flush does not wait again, so that each does not cost the child another second.
 void Settings::flush() {
     if (changed_.empty()) return;
-    const FileLock lock(file_);
-    const nlohmann::json read = readStored(file_);
-    const bool whole = !read.is_object();
-    nlohmann::json stored = whole ? nlohmann::json::object() : read;
-    for (const auto& [key, value] : values_) {
-        if (whole || changed_.contains(key)) put(stored, key, value);
+    const FileLock lock(file_, lockWithheld_ ? std::chrono::milliseconds(0) : kLockPatience);
+    if (lock.timedOut() && !lockWithheld_) {
+        logProblem("The settings \"%s\" are held by another game that does not let them go: writing without waiting",
+                   file_.c_str());
     }
+    lockWithheld_ = lock.timedOut();
+    const nlohmann::json read = readStored(file_);
+    const nlohmann::json stored = merged(read, values_, changed_);
     if (stored == read) {  // The file holds all of it already, as it does at most starts.
-        changed_.clear();
+        if (!lockWithheld_) changed_.clear();
         return;
     }
     const bool written = replaceFile(file_, stored.dump(2) + '\n');
     if (!written && !failing_) logProblem("Cannot write the settings \"%s\"", file_.c_str());
     failing_ = !written;
-    if (written) changed_.clear();
+    if (written && !lockWithheld_) changed_.clear();
 }
 
 }  // namespace engine

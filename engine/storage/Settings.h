@@ -11,7 +11,8 @@ namespace engine {
 
 /// Values by key that outlive a run. A damaged file reads as empty, and one that cannot be written is only logged.
 /// Several processes may share the file: each flush writes the keys that this store changed over what the file then
-/// holds, so that none undoes what another stored.
+/// holds, so that none undoes what another stored. A flush waits about a second at most for another process that is
+/// in the middle of its own; past that it writes all the same and writes its keys again at the next flush.
 class Settings {
 public:
     using Value = std::variant<bool, int, float, std::string>;
@@ -39,6 +40,7 @@ private:
     std::map<std::string, Value> values_;
     std::set<std::string> changed_;
     bool failing_ = false;
+    bool lockWithheld_ = false;  // By a process that held it for all of a flush's patience.
 };
 
 /// The running engine's settings.

@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -10,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "engine/storage/Files.h"
 #include "tests/GameTest.h"
 
 namespace {
@@ -42,6 +46,7 @@ public:
         }
         return status_ == kStillRunning;
     }
+    void send(int signal) const { kill(process_, signal); }
     /// Its number, or kStillRunning if it has not ended by the deadline.
     int status(std::chrono::seconds deadline = 20s) {
         const auto end = std::chrono::steady_clock::now() + deadline;
@@ -60,6 +65,31 @@ private:
 
     pid_t process_;
     int status_ = kStillRunning;
+};
+
+/// One word from one process to another, through a pipe made before the fork.
+class Cue {
+public:
+    Cue() {
+        if (pipe(ends_.data()) != 0) throw std::runtime_error("no pipe");
+    }
+    ~Cue() {
+        close(ends_[0]);
+        close(ends_[1]);
+    }
+    Cue(const Cue&) = delete;
+    Cue& operator=(const Cue&) = delete;
+
+    void give() const { (void)!write(ends_[1], "!", 1); }
+    /// Whether the word came before the deadline.
+    bool came(std::chrono::milliseconds deadline) const {
+        pollfd end{ends_[0], POLLIN, 0};
+        char word = 0;
+        return poll(&end, 1, static_cast<int>(deadline.count())) == 1 && read(ends_[0], &word, 1) == 1;
+    }
+
+private:
+    std::array<int, 2> ends_{};
 };
 
 /// Lets this process take no more than `room` bytes of memory beyond what it has. What it has is counted, since under
@@ -142,6 +172,119 @@ TEST_F(SettingsFile, AChoiceOfWhatThisStoreHeldStillOutlivesAnotherStoresChoice)
     EXPECT_EQ(fileNow(), written) << "A file that holds the value already is written again";
     second.store("language", 1);
     EXPECT_EQ(Settings(file).get<int>("language"), 1);
+}
+
+/// Another game in the middle of a flush: it takes the lock, reads the file, says so and pauses. If it goes on, it
+/// writes what it read with a count of its own, and lets go.
+int holdTheLock(const std::filesystem::path& file, const Cue& holding, const std::function<void()>& pause) {
+    const int lock = open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (lock < 0 || flock(lock, LOCK_EX) != 0) return 1;
+    nlohmann::json read = readBack(file);
+    holding.give();
+    pause();
+    read["count"] = 7;
+    return engine::replaceFile(file, read.dump()) ? 0 : 2;
+}
+
+// A game that holds the lock may be stopped, in a terminal or a debugger, and let go only when it ends or much later.
+// The child choosing a language in another window sees a pause of a second at most, and her choice is kept whether
+// that game is killed or goes on to write what it read before her choice.
+TEST_F(SettingsFile, AGameStoppedHoldingTheLockDelaysAChoiceByASecondAtMostAndLosesItNothing) {
+    const std::filesystem::path file = game.folder() / "shared.json";
+    constexpr auto kTwoStores = 1700ms;  // The first waits for a second; the second, which knows, does not wait.
+    for (const bool goesOn : {false, true}) {
+        SCOPED_TRACE(goesOn ? "the stopped game goes on" : "the stopped game is killed");
+        std::filesystem::remove(file);
+        Settings(file).store("sound", true);
+        const Cue holding;
+        const Cue chosen;
+        const Cue gone;
+        Alone holder([&] { return holdTheLock(file, holding, [] { raise(SIGSTOP); }); });
+        ASSERT_TRUE(holding.came(5s));
+        Alone chooser([&] {
+            Settings store(file);
+            const auto start = std::chrono::steady_clock::now();
+            store.store("IsLocalAppLanguage", true);
+            store.store("MyMultiLanguageID", 3);
+            const bool quick = std::chrono::steady_clock::now() - start < kTwoStores;
+            chosen.give();
+            if (!gone.came(20s)) return 1;
+            store.flush();  // As the game does when it goes to the background, and as it ends.
+            if (!quick) return 2;
+            return game.problems.size() == 1 && game.problems[0].find("shared.json") != std::string::npos ? 0 : 3;
+        });
+        EXPECT_TRUE(chosen.came(5s)) << "The choice waits for the stopped game";
+        if (!goesOn) {
+            holder.send(SIGKILL);
+            EXPECT_EQ(holder.status(), 128 + SIGKILL);
+            EXPECT_EQ(Settings(file).get<int>("MyMultiLanguageID"), 3) << "Before the next flush";
+        } else {
+            holder.send(SIGCONT);
+            EXPECT_EQ(holder.status(), 0);
+        }
+        gone.give();
+        EXPECT_EQ(chooser.status(), 0);
+        const Settings after(file);
+        EXPECT_EQ(after.get<int>("MyMultiLanguageID"), 3);
+        EXPECT_TRUE(after.get<bool>("IsLocalAppLanguage"));
+        EXPECT_TRUE(after.get<bool>("sound"));
+        EXPECT_EQ(after.get<int>("count"), goesOn ? 7 : 0);
+    }
+}
+
+TEST_F(SettingsFile, AStoreWaitsForAGameThatLetsGoWithinASecondAndBothKeepTheirKeys) {
+    const std::filesystem::path file = game.folder() / "shared.json";
+    Settings(file).store("sound", true);
+    const Cue holding;
+    Alone holder([&] { return holdTheLock(file, holding, [] { std::this_thread::sleep_for(500ms); }); });
+    ASSERT_TRUE(holding.came(5s));
+    Settings(file).store("MyMultiLanguageID", 3);
+    EXPECT_EQ(holder.status(), 0);
+    const Settings after(file);
+    EXPECT_EQ(after.get<int>("MyMultiLanguageID"), 3);
+    EXPECT_EQ(after.get<int>("count"), 7);
+    EXPECT_TRUE(after.get<bool>("sound"));
+}
+
+mode_t modeOf(const std::filesystem::path& file) {
+    struct stat status {};
+    stat(file.c_str(), &status);
+    return status.st_mode & 0777;
+}
+
+TEST_F(SettingsFile, AStoreKeepsTheModeThatTheUserGaveTheFile) {
+    const std::filesystem::path file = game.folder() / "private.json";
+    const mode_t usual = umask(027);
+    Settings(file).store("count", 1);
+    EXPECT_EQ(modeOf(file), 0640) << "A new file takes the mode that the user's umask gives";
+    for (const mode_t mode : {0600, 0644, 0660}) {
+        chmod(file.c_str(), mode);
+        Settings(file).store("count", int(mode));
+        EXPECT_EQ(modeOf(file), mode);
+    }
+    umask(usual);
+}
+
+// Each writer killed in the middle of a write leaves its draft beside the file.
+TEST_F(SettingsFile, DraftsThatKilledWritersLeftAreTakenAwayAtTheNextStore) {
+    const std::filesystem::path folder = game.folder();
+    const auto make = [&](const std::string& name, std::chrono::seconds age) {
+        std::ofstream(folder / name) << "{\"count\": ";
+        std::filesystem::last_write_time(folder / name, std::filesystem::file_time_type::clock::now() - age);
+    };
+    const std::vector<std::string> abandoned{"settings.json.4321-7.new", "settings.json.12-0.new"};
+    const std::vector<std::string> kept{
+        "settings.json.4321-8.new",  // A writer's that may still be going.
+        "settings.json.bak",        "settings.json.new",   "settings.json.12-x.new",     "settings.json.-3.new",
+        "settings.json.12-.new",    "other.json.12-3.new", "settings.json.12-3.new.txt",
+    };
+    make(abandoned[0], 2min);
+    make(abandoned[1], 24h);
+    make(kept[0], 0s);
+    for (std::size_t old = 1; old < kept.size(); ++old) make(kept[old], 1h);
+    Settings(folder / "settings.json").store("count", 5);
+    for (const std::string& name : abandoned) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
 }
 
 /// Starts a store on what stands at the file's place. Ends with 0 if it was named once as damaged and read as empty,
