@@ -27,7 +27,7 @@ using File = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 File openAsset(const std::string& name) { return {SDL_RWFromFile(assetPath(name).c_str(), "rb"), SDL_RWclose}; }
 
 // Music is decoded as the kind its name gives. Guessed from the content, any damaged file that opens like a wave
-// reaches the library's wave decoder, which divides by the fields of its header.
+// reaches the library's wave decoder, which divides by the number of channels that its header gives.
 Mix_MusicType kindOf(const std::string& file) {
     static const std::map<std::string, Mix_MusicType> kinds{
         {".mp3", MUS_MP3}, {".ogg", MUS_OGG}, {".opus", MUS_OPUS}, {".flac", MUS_FLAC}, {".wav", MUS_WAV}};
@@ -35,18 +35,20 @@ Mix_MusicType kindOf(const std::string& file) {
     return kind == kinds.end() ? MUS_NONE : kind->second;
 }
 
-// Where the header of a wave or AIFF file gives its number of channels, and how it writes numbers.
+// How the library's music decoder reads the chunks of a wave or AIFF file: which one gives the number of channels,
+// and where in it. An AIFF file writes numbers high byte first, and it alone has an odd chunk padded to an even size.
 struct Layout {
-    Uint32 chunk;
-    Sint64 offset;
-    bool bigEndian;
+    Uint32 format;
+    Sint64 channelsAt;
+    bool aiff;
 };
 
+// Named .wav, a file that starts with RIFF, or even with WAVE, reaches the wave decoder whatever form it gives.
 std::optional<Layout> layoutOf(SDL_RWops* source) {
     const Uint32 kind = SDL_ReadLE32(source);
-    SDL_ReadLE32(source);  // The size of the whole, which its chunks give again.
+    SDL_ReadLE32(source);  // The size of the whole, which the decoder does not heed.
     const Uint32 form = SDL_ReadLE32(source);
-    if (kind == SDL_FOURCC('R', 'I', 'F', 'F') && form == SDL_FOURCC('W', 'A', 'V', 'E')) {
+    if (kind == SDL_FOURCC('R', 'I', 'F', 'F') || kind == SDL_FOURCC('W', 'A', 'V', 'E')) {
         return Layout{SDL_FOURCC('f', 'm', 't', ' '), 2, false};
     }
     const bool aiff = form == SDL_FOURCC('A', 'I', 'F', 'F') || form == SDL_FOURCC('A', 'I', 'F', 'C');
@@ -54,28 +56,35 @@ std::optional<Layout> layoutOf(SDL_RWops* source) {
     return std::nullopt;
 }
 
-// Walks the chunks, each padded to an even size, to the one that gives the number of channels.
-std::optional<Uint16> channelsIn(SDL_RWops* source, Layout layout) {
-    const Sint64 end = SDL_RWsize(source);
-    while (SDL_RWtell(source) + 8 <= end) {
-        const Uint32 chunk = SDL_ReadLE32(source);
-        const Uint32 size = layout.bigEndian ? SDL_ReadBE32(source) : SDL_ReadLE32(source);
-        if (chunk == layout.chunk) {
-            SDL_RWseek(source, layout.offset, RW_SEEK_CUR);
-            return layout.bigEndian ? SDL_ReadBE16(source) : SDL_ReadLE16(source);  // 0 if it is cut short.
-        }
-        SDL_RWseek(source, Sint64(size) + (size & 1), RW_SEEK_CUR);
-    }
-    return std::nullopt;  // The decoder refuses a file without one.
+// The decoder keeps the number in a byte, so that 256 channels are none to it.
+bool givesNoChannels(SDL_RWops* source, Layout layout) {
+    SDL_RWseek(source, layout.channelsAt, RW_SEEK_CUR);
+    const Uint16 channels = layout.aiff ? SDL_ReadBE16(source) : SDL_ReadLE16(source);  // 0 if it is cut short.
+    return channels % 256 == 0;
 }
 
-// A wave or AIFF file whose header gives no channels makes the library's music decoder divide by zero. Effects need
-// no such check: their loader refuses it itself. The file is read again from its start afterwards.
+// The decoder reads the chunks to the end of the file, past the sound and past the size that the header gives, and
+// the last format chunk wins. Any one that gives no channels marks the file as damaged.
+bool anyFormatGivesNoChannels(SDL_RWops* source, Layout layout) {
+    const Sint64 end = SDL_RWsize(source);
+    for (Sint64 at = SDL_RWtell(source); at + 8 <= end; at = SDL_RWtell(source)) {
+        const Uint32 chunk = SDL_ReadLE32(source);
+        const Uint32 size = layout.aiff ? SDL_ReadBE32(source) : SDL_ReadLE32(source);
+        if (chunk == layout.format && givesNoChannels(source, layout)) return true;
+        SDL_RWseek(source, at + 8 + size + (layout.aiff ? size & 1 : 0), RW_SEEK_SET);
+    }
+    return false;
+}
+
+// The library's music decoder divides by the number of channels of a wave or AIFF file, so one that gives none takes
+// the game down; the other fields of its header, a rate or a sample size of 0 among them, it refuses or plays. The
+// effects' loader plays some such files, those whose first format chunk is whole: they are refused there too, so that
+// a file is damaged whichever way it is played. The file is read again from its start afterwards.
 bool saysItHasNoChannels(SDL_RWops* source) {
     const std::optional<Layout> layout = layoutOf(source);
-    const std::optional<Uint16> channels = layout ? channelsIn(source, *layout) : std::nullopt;
+    const bool none = layout && anyFormatGivesNoChannels(source, *layout);
     SDL_RWseek(source, 0, RW_SEEK_SET);
-    return channels == 0;
+    return none;
 }
 
 class Mixer final : public Audio {
@@ -178,7 +187,7 @@ private:
         if (const auto known = sounds_.find(file); known != sounds_.end()) return known->second;
         makeRoom();
         const File source = openAsset(file);
-        Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source.get(), 0) : nullptr;
+        Mix_Chunk* chunk = source && !saysItHasNoChannels(source.get()) ? Mix_LoadWAV_RW(source.get(), 0) : nullptr;
         if (chunk == nullptr) reportDamage(file);
         return sounds_[file] = chunk == nullptr ? nullptr : Sound(chunk, Mix_FreeChunk);
     }

@@ -3,9 +3,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <limits>
+#include <numeric>
 #include <sstream>
 #include <thread>
 
@@ -155,18 +157,52 @@ TEST_F(BadInput, APictureWhosePlaceIsNotANumberInADrawingIsNamedOnceWhileItStays
     expectNamedOnceWhileItStays(lost);
 }
 
-// A wave header of 108 bytes that gives no channels, and an AIFF one.
-const std::string kWaveWithoutChannels = std::string(
-                                             "RIFF\x64\0\0\0WAVEfmt \x10\0\0\0\x01\0\0\0\x44\xac\0\0\0\0\0\0\0\0\x10\0"
-                                             "data\x40\0\0\0",
-                                             44) +
-                                         std::string(64, '\0');
-const std::string kAiffWithoutChannels = std::string(
-                                             "FORM\0\0\0\x6e"
-                                             "AIFFCOMM\0\0\0\x12\0\0\0\0\0\x10\0\x10\x40\x0e\xac\x44\0\0\0\0\0\0"
-                                             "SSND\0\0\0\x48\0\0\0\0\0\0\0\0",
-                                             54) +
-                                         std::string(64, '\0');
+// Numbers as a wave file writes them, low byte first, and as an AIFF file does.
+std::string lowFirst(std::uint32_t number, int bytes) {
+    std::string written;
+    for (int byte = 0; byte < bytes; ++byte) written += static_cast<char>(number >> (8 * byte));
+    return written;
+}
+
+std::string highFirst(std::uint32_t number, int bytes) {
+    std::string written = lowFirst(number, bytes);
+    std::reverse(written.begin(), written.end());
+    return written;
+}
+
+std::string waveChunk(const std::string& name, const std::string& body) {
+    return name + lowFirst(body.size(), 4) + body;
+}
+
+std::string aiffChunk(const std::string& name, const std::string& body) {
+    return name + highFirst(body.size(), 4) + body;
+}
+
+// A wave file of these chunks, written without the byte that pads an odd one.
+std::string wave(const std::vector<std::string>& chunks, const std::string& form = "WAVE") {
+    const std::string body = std::accumulate(chunks.begin(), chunks.end(), form);
+    return "RIFF" + lowFirst(body.size(), 4) + body;
+}
+
+std::string aiff(const std::vector<std::string>& chunks) {
+    const std::string body = std::accumulate(chunks.begin(), chunks.end(), std::string("AIFF"));
+    return "FORM" + highFirst(body.size(), 4) + body;
+}
+
+// Formats of 16 bits at 44.1 kHz, the AIFF one of 32 frames with its rate written as an 80-bit float.
+std::string waveFormat(int channels) {
+    return waveChunk("fmt ", lowFirst(1, 2) + lowFirst(channels, 2) + lowFirst(44100, 4) +
+                                 lowFirst(88200 * channels, 4) + lowFirst(2 * channels, 2) + lowFirst(16, 2));
+}
+
+std::string aiffFormat(int channels) {
+    return aiffChunk("COMM", highFirst(channels, 2) + highFirst(32, 4) + highFirst(16, 2) +
+                                 std::string("\x40\x0e\xac\x44\0\0\0\0\0\0", 10));
+}
+
+// 64 bytes of silence, after the offset and block size that an AIFF file gives first.
+const std::string kWaveSound = waveChunk("data", std::string(64, '\0'));
+const std::string kAiffSound = aiffChunk("SSND", std::string(8 + 64, '\0'));
 
 // Plays a sound as a screen opened again and again would, then one that is whole. False if that cannot be heard.
 using Play = bool (*)(Audio&, const std::string&);
@@ -185,6 +221,14 @@ bool playAsMusic(Audio& audio, const std::string& name) {
         audio.playMusic("level screen.mp3");
     }
     return Mix_PlayingMusic() == 1;
+}
+
+// Plays a whole sound as music and as an effect. False if either cannot be heard.
+bool playWhole(Audio& audio, const std::string& name) {
+    audio.playMusic(name);
+    audio.playEffect(name, Playback::Loop);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // Time for both to be mixed.
+    return Mix_PlayingMusic() == 1 && Mix_Playing(-1) == 1;
 }
 
 const std::array<std::pair<const char*, Play>, 2> kWays{{{"effect", playAsEffect}, {"music", playAsMusic}}};
@@ -222,8 +266,9 @@ std::string howItEnded(int status) {
     return WEXITSTATUS(status) == 0 ? "well" : "with nothing else to be heard";
 }
 
-// The library's music decoder once divided by the channels of a wave header that gives none, and so took the game
-// down at every start; a damaged tune was named again at every screen that played it.
+// The library's music decoder divides by the number of channels that a wave or AIFF file gives, kept in a byte and
+// taken from the last format chunk in the whole file. Each of these once took the game down at every start, and a
+// damaged tune was named again at every screen that played it. A whole one plays on.
 TEST_F(BadInput, AMissingOrDamagedSoundIsNamedOnceAndSilent) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::ifstream whole(game.assetFolder / "Shower.mp3", std::ios::binary);
@@ -233,9 +278,17 @@ TEST_F(BadInput, AMissingOrDamagedSoundIsNamedOnceAndSilent) {
         {"empty.mp3", ""},
         {"cut short.mp3", cutShort},
         {"junk.mp3", "not a sound"},
-        {"main screen.mp3", kWaveWithoutChannels},
-        {"lying.wav", kWaveWithoutChannels},
-        {"lying.aiff", kAiffWithoutChannels},
+        {"main screen.mp3", wave({waveFormat(0), kWaveSound})},
+        {"lying.wav", wave({waveFormat(0), kWaveSound})},
+        {"lying.aiff", aiff({aiffFormat(0), kAiffSound})},
+        {"256 channels.wav", wave({waveFormat(256), kWaveSound})},
+        {"256 channels", wave({waveFormat(256), kWaveSound})},
+        {"256 channels.aiff", aiff({aiffFormat(256), kAiffSound})},
+        {"a second format.wav", wave({waveFormat(1), waveFormat(0), kWaveSound})},
+        {"a format after the sound.wav", wave({waveFormat(1), kWaveSound, waveFormat(0)})},
+        {"a format after the sound.aiff", aiff({aiffFormat(1), kAiffSound, aiffFormat(0)})},
+        {"an odd chunk first.wav", wave({waveChunk("note", "odd"), waveFormat(0), kWaveSound})},
+        {"not a wave.wav", wave({waveFormat(0), kWaveSound}, "JUNK")},
     };
     for (const auto& [name, contents] : sounds) {
         if (contents) writeAsset(name, *contents);
@@ -245,6 +298,13 @@ TEST_F(BadInput, AMissingOrDamagedSoundIsNamedOnceAndSilent) {
             EXPECT_EQ(howItEnded(status), "well");
             EXPECT_THAT(problems, testing::ElementsAre(testing::HasSubstr(name)));
         }
+    }
+    writeAsset("whole.wav", wave({waveFormat(1), kWaveSound}));
+    writeAsset("whole.aiff", aiff({aiffFormat(1), kAiffSound}));
+    for (const char* name : {"whole.wav", "whole.aiff"}) {
+        const auto [problems, status] = playInAChild(game, playWhole, name);
+        EXPECT_EQ(howItEnded(status), "well") << name;
+        EXPECT_THAT(problems, testing::IsEmpty()) << name;
     }
 }
 
