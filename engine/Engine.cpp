@@ -54,7 +54,7 @@ Engine::Engine(Application& application, Platform platform)
 }
 
 Engine::~Engine() {
-    settings_.flush();
+    settings_.flushBeforeLeaving();
     current = nullptr;
 }
 
@@ -137,7 +137,7 @@ void Engine::enterBackground() {
     application_.enterBackground();
     if (context_.isCurrent()) Texture::keepAllDrawings();
     drawingsKept_ = true;
-    settings_.flush();
+    settings_.flushBeforeLeaving();
 }
 
 void Engine::enterForeground() {

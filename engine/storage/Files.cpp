@@ -8,7 +8,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
+#include <memory>
+#include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace engine {
@@ -23,9 +27,6 @@ constexpr int kDraftNames = 100;
 // one untouched for this long belongs to no writer that is still going, or to one stopped for so long that its write
 // is better failed than left to put old contents in place.
 constexpr auto kAbandoned = std::chrono::minutes(1);
-
-// The longest pause between two tries for a lock that is held, so that one let go is soon taken.
-constexpr auto kLongestPause = std::chrono::milliseconds(20);
 
 // Opens a new draft beside the file, under a name that no other thread or process uses: "<file>.<process>-<count>.new".
 // It gets the mode that the user's umask gives new files, unlike a name made by mkstemp, which would make every new
@@ -115,21 +116,54 @@ PlainFile readOpened(int descriptor, std::size_t limit) {
     return read;
 }
 
-// Tries again until the patience runs out, since flock itself would wait without end. A signal may cut a try short;
-// the lock is still wanted. Returns whether it ran out: on a file system that has no locks, there is nothing to wait
-// for, and the caller goes on as without a lock file.
-bool ranOutWaitingForLock(int descriptor, std::chrono::milliseconds patience) {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    std::chrono::steady_clock::duration pause = std::chrono::milliseconds(1);
-    while (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EINTR) continue;
-        if (errno != EWOULDBLOCK) return false;
-        const auto now = std::chrono::steady_clock::now();
-        if (now >= deadline) return true;
-        std::this_thread::sleep_for(std::min(pause, deadline - now));
-        pause = std::min<std::chrono::steady_clock::duration>(pause * 2, kLongestPause);
+// A signal may cut a try short; the lock is still wanted.
+int takeLock(int descriptor, int how) {
+    int result = 0;
+    do {
+        result = flock(descriptor, how);
+    } while (result != 0 && errno == EINTR);
+    return result;
+}
+
+// What a thread that waits for a lock and the caller who gave it the wait share.
+struct LockWait {
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool over = false;  // Whether flock has come back, with the lock or with a failure.
+};
+
+// Waits as long as it takes, on a descriptor of its own of the caller's open lock file. A lock belongs to the open
+// file, not to a descriptor, so one taken here is the caller's for as long as the caller keeps its descriptor; if the
+// caller has given up and closed it, closing this one lets the lock go again at once.
+void waitForLock(int descriptor, const std::shared_ptr<LockWait>& wait) {
+    takeLock(descriptor, LOCK_EX);
+    {
+        const std::lock_guard lock(wait->mutex);
+        wait->over = true;
     }
-    return false;
+    wait->ended.notify_one();
+    close(descriptor);
+}
+
+// flock cannot be told how long to wait, so the wait is left to a thread of its own, which this one leaves behind when
+// its patience runs out. Trying again now and then instead would not do: another game storing time after time would
+// hold the lock at nearly every try, where the kernel wakes a waiter the moment that it is let go. Returns whether the
+// patience ran out; on a file system that has no locks there is nothing to wait for, and the caller goes on as without
+// a lock file.
+bool ranOutWaitingForLock(int descriptor, std::chrono::milliseconds patience) {
+    if (takeLock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return false;
+    const int waiting = patience.count() > 0 ? fcntl(descriptor, F_DUPFD_CLOEXEC, 0) : -1;
+    if (waiting < 0) return true;
+    const auto wait = std::make_shared<LockWait>();
+    try {
+        std::thread(waitForLock, waiting, wait).detach();
+    } catch (const std::system_error&) {  // No thread can be had: as if the patience had run out.
+        close(waiting);
+        return true;
+    }
+    std::unique_lock lock(wait->mutex);
+    wait->ended.wait_for(lock, patience, [&] { return wait->over; });
+    return !wait->over;
 }
 
 }  // namespace

@@ -72,20 +72,27 @@ void Settings::store(const std::string& key, Value value) {
     flush();
 }
 
+void Settings::flush() { write(false); }
+
+void Settings::flushBeforeLeaving() { write(true); }
+
 // Another process may have stored keys of its own since this one read the file, so it is read again under the lock
 // that they all take. If it is gone or damaged, this store's whole copy is the best there is.
 //
-// A lock withheld for all of the patience is as good as never let go. The keys are then written without it, since
-// the holder may never write again, and kept as changed, since it may write what it read before them. While it stays
-// withheld, a flush does not wait again, so that each does not cost the child another second.
-void Settings::flush() {
+// A lock withheld for all of the patience is as good as never let go: its holder may have been stopped. Writing
+// without it could undo what a holder that is merely slow is writing, so the keys wait for a later flush, and while it
+// stays withheld, a flush only tries for it, so that each does not cost the child another second. Only a flush that
+// may be the last writes without it, and keeps its keys as changed all the same, for the holder may yet write what it
+// read before them.
+void Settings::write(bool lastChance) {
     if (changed_.empty()) return;
-    const FileLock lock(file_, lockWithheld_ ? std::chrono::milliseconds(0) : kLockPatience);
+    const FileLock lock(file_, lockWithheld_ && !lastChance ? std::chrono::milliseconds(0) : kLockPatience);
     if (lock.timedOut() && !lockWithheld_) {
-        logProblem("The settings \"%s\" are held by another game that does not let them go: writing without waiting",
+        logProblem("The settings \"%s\" are held by another game that does not let them go: storing them later",
                    file_.c_str());
     }
     lockWithheld_ = lock.timedOut();
+    if (lockWithheld_ && !lastChance) return;
     const nlohmann::json read = readStored(file_);
     const nlohmann::json stored = merged(read, values_, changed_);
     if (stored == read) {  // The file holds all of it already, as it does at most starts.

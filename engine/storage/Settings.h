@@ -12,7 +12,7 @@ namespace engine {
 /// Values by key that outlive a run. A damaged file reads as empty, and one that cannot be written is only logged.
 /// Several processes may share the file: each flush writes the keys that this store changed over what the file then
 /// holds, so that none undoes what another stored. A flush waits about a second at most for another process that is
-/// in the middle of its own; past that it writes all the same and writes its keys again at the next flush.
+/// in the middle of its own; past that, its keys wait for a later flush.
 class Settings {
 public:
     using Value = std::variant<bool, int, float, std::string>;
@@ -34,8 +34,12 @@ public:
     void store(const std::string& key, Value value);
     /// Writes the keys changed since the last flush that worked, if there are any.
     void flush();
+    /// The same, as the process may be stopped or end: where another process keeps the file, writes them without it.
+    void flushBeforeLeaving();
 
 private:
+    void write(bool lastChance);
+
     std::filesystem::path file_;
     std::map<std::string, Value> values_;
     std::set<std::string> changed_;

@@ -123,6 +123,7 @@ TEST_F(SettingsFile, TwoProcessesStoringAtOnceLeaveOneWholeVersionAndEachItsOwnK
                 store.store("text", round % 2 == 0 ? shortText : longText);
                 store.store(counter, round);
             }
+            store.flushBeforeLeaving();            // As the game does when it ends.
             return game.problems.empty() ? 0 : 1;  // Each failed write is logged.
         };
     };
@@ -187,13 +188,23 @@ int holdTheLock(const std::filesystem::path& file, const Cue& holding, const std
 }
 
 // A game that holds the lock may be stopped, in a terminal or a debugger, and let go only when it ends or much later.
-// The child choosing a language in another window sees a pause of a second at most, and her choice is kept whether
-// that game is killed or goes on to write what it read before her choice.
+// The child choosing a language in another window sees a pause of a second at most, and her choice reaches the file
+// when that game has let go, whether it is killed or goes on to write what it read before her choice, or as her own
+// game leaves, if that comes first.
 TEST_F(SettingsFile, AGameStoppedHoldingTheLockDelaysAChoiceByASecondAtMostAndLosesItNothing) {
     const std::filesystem::path file = game.folder() / "shared.json";
     constexpr auto kTwoStores = 1700ms;  // The first waits for a second; the second, which knows, does not wait.
-    for (const bool goesOn : {false, true}) {
-        SCOPED_TRACE(goesOn ? "the stopped game goes on" : "the stopped game is killed");
+    struct Ending {
+        const char* what;
+        int signal;  // That the stopped game is sent.
+        bool leavesFirst;
+    };
+    for (const auto& [what, signal, leavesFirst] : {
+             Ending{"the stopped game is killed", SIGKILL, false},
+             Ending{"the stopped game goes on", SIGCONT, false},
+             Ending{"the choosing game leaves first", SIGKILL, true},
+         }) {
+        SCOPED_TRACE(what);
         std::filesystem::remove(file);
         Settings(file).store("sound", true);
         const Cue holding;
@@ -208,27 +219,27 @@ TEST_F(SettingsFile, AGameStoppedHoldingTheLockDelaysAChoiceByASecondAtMostAndLo
             store.store("MyMultiLanguageID", 3);
             const bool quick = std::chrono::steady_clock::now() - start < kTwoStores;
             chosen.give();
-            if (!gone.came(20s)) return 1;
-            store.flush();  // As the game does when it goes to the background, and as it ends.
-            if (!quick) return 2;
-            return game.problems.size() == 1 && game.problems[0].find("shared.json") != std::string::npos ? 0 : 3;
+            if (leavesFirst) {
+                store.flushBeforeLeaving();
+            } else if (gone.came(20s)) {
+                store.flush();  // As the game does at its next store, or when it goes to the background.
+            }
+            if (!quick) return 1;
+            return game.problems.size() == 1 && game.problems[0].find("shared.json") != std::string::npos ? 0 : 2;
         });
         EXPECT_TRUE(chosen.came(5s)) << "The choice waits for the stopped game";
-        if (!goesOn) {
-            holder.send(SIGKILL);
-            EXPECT_EQ(holder.status(), 128 + SIGKILL);
-            EXPECT_EQ(Settings(file).get<int>("MyMultiLanguageID"), 3) << "Before the next flush";
-        } else {
-            holder.send(SIGCONT);
-            EXPECT_EQ(holder.status(), 0);
+        if (leavesFirst) {
+            EXPECT_EQ(chooser.status(), 0);
         }
+        holder.send(signal);
+        EXPECT_EQ(holder.status(), signal == SIGKILL ? 128 + SIGKILL : 0);
         gone.give();
         EXPECT_EQ(chooser.status(), 0);
         const Settings after(file);
         EXPECT_EQ(after.get<int>("MyMultiLanguageID"), 3);
         EXPECT_TRUE(after.get<bool>("IsLocalAppLanguage"));
         EXPECT_TRUE(after.get<bool>("sound"));
-        EXPECT_EQ(after.get<int>("count"), goesOn ? 7 : 0);
+        EXPECT_EQ(after.get<int>("count"), signal == SIGCONT ? 7 : 0);
     }
 }
 
