@@ -1,4 +1,9 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <vector>
 
@@ -9,6 +14,22 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// A descriptor from 0 to 2 that the game was started without would be taken by the first file that it opens, and the
+// log, which writes to 2, would then write into the display's connection, a picture or the settings' lock.
+void fillStandardDescriptors() {
+    for (int descriptor = 0; descriptor <= 2; ++descriptor) {
+        if (fcntl(descriptor, F_GETFD) != -1 || errno != EBADF) continue;
+        const int opened = open("/dev/null", O_RDWR);  // The lowest free descriptor, which is this one.
+        if (opened > descriptor) {
+            dup2(opened, descriptor);
+            close(opened);
+        }
+    }
+}
+
+// A log line that nobody reads any more is lost, where SIGPIPE would end the game in the middle of play.
+void outliveTheLogsReader() { std::signal(SIGPIPE, SIG_IGN); }
 
 // The build puts the game's files beside it, and an installation in its share folder.
 std::vector<fs::path> resourceFolders() {
@@ -42,6 +63,8 @@ fs::path userDataFolder() {
 }  // namespace
 
 int main() {
+    fillStandardDescriptors();
+    outliveTheLogsReader();
     const fs::path assets = findResources();
     if (assets.empty()) return EXIT_FAILURE;
     const fs::path data = userDataFolder();
