@@ -39,6 +39,7 @@ void DesktopHost::run(Application& application) {
         SDL_Event event;
         if (minimised_ && SDL_WaitEvent(&event) == 1) handle(event);
         while (SDL_PollEvent(&event) == 1) handle(event);
+        window_.fitWhenBordersKnown();
         if (!minimised_) playFrame();
     }
     engine_.reset();
