@@ -95,6 +95,8 @@ std::unique_ptr<Window> Window::open(const std::string& title, Size size, const 
     if (window->window_ != nullptr) window->context_ = SDL_GL_CreateContext(window->window_);
     if (window->context_ != nullptr) {
         window->keepsFrames_ = askToKeepFrames();
+        window->display_ = eglGetCurrentDisplay();
+        window->surface_ = eglGetCurrentSurface(EGL_DRAW);
         if (onScreen) {
             window->largest_ = size;
             window->fitted_ = box;
@@ -116,9 +118,15 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// SDL takes a window to be the screen's size once it has asked for full screen, even where nothing granted it, and EGL
+// asks the display.
 Size Window::pixels() const {
-    int width = 0;
-    int height = 0;
+    EGLint width = 0;
+    EGLint height = 0;
+    if (surface_ != EGL_NO_SURFACE && eglQuerySurface(display_, surface_, EGL_WIDTH, &width) == EGL_TRUE &&
+        eglQuerySurface(display_, surface_, EGL_HEIGHT, &height) == EGL_TRUE) {
+        return {static_cast<float>(width), static_cast<float>(height)};
+    }
     SDL_GL_GetDrawableSize(window_, &width, &height);
     return {static_cast<float>(width), static_cast<float>(height)};
 }

@@ -49,6 +49,7 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    /// The drawing surface's real size, which a window may not have been given when it asked for full screen.
     Size pixels() const;
     /// Does what was shown stay in the buffer that the next frame is drawn into?
     bool keepsFrames() const { return keepsFrames_; }
@@ -71,6 +72,9 @@ public:
 private:
     Window() = default;
     SDL_Window* window_ = nullptr;
+    /// The EGL display and surface that it draws on.
+    void* display_ = nullptr;
+    void* surface_ = nullptr;
     Size largest_;
     /// What it was fitted to last, and until when it waits for borders; after that it is left as it is.
     ScreenBox fitted_;
