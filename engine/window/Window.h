@@ -71,6 +71,7 @@ public:
 
 private:
     Window() = default;
+
     SDL_Window* window_ = nullptr;
     /// The EGL display and surface that it draws on.
     void* display_ = nullptr;
