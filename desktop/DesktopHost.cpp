@@ -19,6 +19,17 @@ constexpr Fingers::Device kMouse = -1;
 
 Point pixelAt(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
+// SDL gives a finger's place in shares of the size that it takes the window to have, which is not the real one where
+// full screen was asked for and not granted.
+Point fingerPixel(const SDL_TouchFingerEvent& finger, Size window) {
+    SDL_Window* touched = SDL_GetWindowFromID(finger.windowID);
+    int width = 0;
+    int height = 0;
+    if (touched != nullptr) SDL_GetWindowSize(touched, &width, &height);
+    if (width > 0 && height > 0) window = {static_cast<float>(width), static_cast<float>(height)};
+    return {finger.x * window.width, finger.y * window.height};
+}
+
 }  // namespace
 
 DesktopHost::DesktopHost(Window& window, std::filesystem::path assetFolder, std::filesystem::path writableFolder)
@@ -39,6 +50,7 @@ void DesktopHost::run(Application& application) {
         SDL_Event event;
         if (minimised_ && SDL_WaitEvent(&event) == 1) handle(event);
         while (SDL_PollEvent(&event) == 1) handle(event);
+        window_.fitWhenBordersKnown();
         if (!minimised_) playFrame();
     }
     engine_.reset();
@@ -74,16 +86,13 @@ void DesktopHost::handle(const SDL_Event& event) {
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
         fingers_.liftAll();  // The picture moves under a held finger.
         window_.toggleFullScreen();
+        engine_->resize(window_.pixels());  // Where nothing grants it, no size changes, though SDL says one did.
     }
     if (event.type == SDL_WINDOWEVENT) handleWindow(event.window.event);
     handlePointer(event);
 }
 
 void DesktopHost::handlePointer(const SDL_Event& event) {
-    const auto fingerPixel = [&] {
-        const Size window = window_.pixels();
-        return Point{event.tfinger.x * window.width, event.tfinger.y * window.height};
-    };
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) fingers_.down(kMouse, pixelAt(event.button.x, event.button.y));
@@ -92,8 +101,9 @@ void DesktopHost::handlePointer(const SDL_Event& event) {
             if (event.button.button == SDL_BUTTON_LEFT) fingers_.up(kMouse);
             return;
         case SDL_MOUSEMOTION: return fingers_.move(kMouse, pixelAt(event.motion.x, event.motion.y));
-        case SDL_FINGERDOWN: return fingers_.down(event.tfinger.fingerId, fingerPixel());
-        case SDL_FINGERMOTION: return fingers_.move(event.tfinger.fingerId, fingerPixel());
+        case SDL_FINGERDOWN: return fingers_.down(event.tfinger.fingerId, fingerPixel(event.tfinger, window_.pixels()));
+        case SDL_FINGERMOTION:
+            return fingers_.move(event.tfinger.fingerId, fingerPixel(event.tfinger, window_.pixels()));
         case SDL_FINGERUP: return fingers_.up(event.tfinger.fingerId);
         default: return;
     }

@@ -69,6 +69,7 @@ int main() {
     if (assets.empty()) return EXIT_FAILURE;
     const fs::path data = userDataFolder();
     AppDelegate game;
+    // The largest window: on a smaller screen it is as large as fits.
     const auto window =
         engine::Window::open("Velmorine", {1280, 768}, game.contextAttributes(), engine::Window::Kind::OnScreen);
     if (!window) return EXIT_FAILURE;

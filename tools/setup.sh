@@ -4,7 +4,7 @@ play_packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-image-dev li
     libegl-mesa0 libgl1-mesa-dri libpango1.0-dev librsvg2-dev libpugixml-dev nlohmann-json3-dev
     fonts-comfortaa fonts-dejavu-core fonts-wqy-microhei)
 test_packages=(libgtest-dev libgmock-dev default-jdk-headless xvfb xauth xdotool python3 sox libsox-fmt-mp3
-    desktop-file-utils openbox)
+    desktop-file-utils openbox x11-utils)
 
 # install_packages PACKAGE...: installs those that are missing.
 install_packages() {

@@ -5,6 +5,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <numeric>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -44,7 +47,34 @@ bool askToKeepFrames() {
            eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE;
 }
 
+/// What a window manager leaves free for windows, without its panels; or the whole display, where none says.
+std::optional<ScreenBox> usableArea(int display) {
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(display, &area) != 0) return std::nullopt;
+    return ScreenBox{area.x, area.y, area.w, area.h};
+}
+
+/// Long enough for a busy window manager to put borders on a new window, and short enough that the person playing has
+/// not moved it by then.
+constexpr Uint64 kBordersAwaitedMilliseconds = 3000;
+
 }  // namespace
+
+ScreenBox fitWindow(ScreenBox area, Borders borders, Size largest) {
+    // In whole steps of the smallest size of the largest's shape, so that the shape is kept exactly.
+    const int width = static_cast<int>(largest.width);
+    const int height = static_cast<int>(largest.height);
+    const int steps = std::gcd(width, height);
+    const int across = width / steps;
+    const int up = height / steps;
+    const int room = std::min({steps, (area.width - borders.left - borders.right) / across,
+                               (area.height - borders.top - borders.bottom) / up});
+    const ScreenBox inside{0, 0, std::max(room, 1) * across, std::max(room, 1) * up};
+    // The outer edge of the borders is centred.
+    return {area.x + borders.left + (area.width - borders.left - inside.width - borders.right) / 2,
+            area.y + borders.top + (area.height - borders.top - inside.height - borders.bottom) / 2, inside.width,
+            inside.height};
+}
 
 std::unique_ptr<Window> Window::open(const std::string& title, Size size, const ContextAttributes& attributes,
                                      Kind kind) {
@@ -54,12 +84,28 @@ std::unique_ptr<Window> Window::open(const std::string& title, Size size, const 
         return nullptr;
     }
     askFor(attributes);
+    ScreenBox box{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+                  static_cast<int>(size.height)};
+    const bool onScreen = kind == Kind::OnScreen;
+    // The first guess is that there are no borders, as there are none without a window manager.
+    const std::optional<ScreenBox> area = onScreen ? usableArea(0) : std::nullopt;
+    if (area) box = fitWindow(*area, {}, size);
     window->window_ =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
-                         static_cast<int>(size.height), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+        SDL_CreateWindow(title.c_str(), box.x, box.y, box.width, box.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     if (window->window_ != nullptr) window->context_ = SDL_GL_CreateContext(window->window_);
     if (window->context_ != nullptr) {
         window->keepsFrames_ = askToKeepFrames();
+        window->display_ = eglGetCurrentDisplay();
+        window->surface_ = eglGetCurrentSurface(EGL_DRAW);
+        if (onScreen) {
+            window->largest_ = size;
+            window->fitted_ = box;
+            window->bordersAwaitedUntil_ = SDL_GetTicks64() + kBordersAwaitedMilliseconds;
+            // A window manager that puts its borders on as it maps the window, which SDL waited for, has said so by
+            // now.
+            SDL_PumpEvents();
+            window->fitWhenBordersKnown();
+        }
         return window;
     }
     logProblem("No OpenGL ES 2: %s", SDL_GetError());
@@ -72,11 +118,41 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// SDL takes a window to be the screen's size once it has asked for full screen, even where nothing granted it, and EGL
+// asks the display.
 Size Window::pixels() const {
-    int width = 0;
-    int height = 0;
+    EGLint width = 0;
+    EGLint height = 0;
+    if (surface_ != EGL_NO_SURFACE && eglQuerySurface(display_, surface_, EGL_WIDTH, &width) == EGL_TRUE &&
+        eglQuerySurface(display_, surface_, EGL_HEIGHT, &height) == EGL_TRUE) {
+        return {static_cast<float>(width), static_cast<float>(height)};
+    }
     SDL_GL_GetDrawableSize(window_, &width, &height);
     return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void Window::fitWhenBordersKnown() {
+    if (bordersAwaitedUntil_ == 0) return;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    // A window manager may well move the window, but one that changes its size has chosen one.
+    if (SDL_GetTicks64() > bordersAwaitedUntil_ || full || width != fitted_.width || height != fitted_.height) {
+        bordersAwaitedUntil_ = 0;
+        return;
+    }
+    Borders borders;
+    if (SDL_GetWindowBordersSize(window_, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0 ||
+        borders == Borders{}) {
+        return;
+    }
+    bordersAwaitedUntil_ = 0;
+    const std::optional<ScreenBox> area = usableArea(SDL_GetWindowDisplayIndex(window_));
+    if (!area) return;
+    fitted_ = fitWindow(*area, borders, largest_);
+    SDL_SetWindowSize(window_, fitted_.width, fitted_.height);
+    SDL_SetWindowPosition(window_, fitted_.x, fitted_.y);
 }
 
 void Window::toggleFullScreen() {
