@@ -209,7 +209,7 @@ SoundView checkedWave(const FileBytes& file) {
         blockAlign = lowFirst(format, 12, 2);
         if (const auto problem = problemWithWaveFormat(*sound, blockAlign)) return damaged(*problem);
     }
-    return damaged(walk.atEnd() ? "no format or no sound" : "a chunk without a name");
+    return damaged(walk.atEnd() ? "no format or no sound" : "a chunk without a name, or too many");
 }
 
 // An AIFF rate, an 80-bit float, to the nearest whole number of frames a second; none if it is out of range.
@@ -261,7 +261,7 @@ SoundView checkedAiff(const FileBytes& file, bool compressed) {
     std::optional<Chunk> frames;
     while (!sound || !frames) {
         const std::optional<Chunk> chunk = walk.next();
-        if (!chunk) return damaged(walk.atEnd() ? "no format or no sound" : "a chunk without a name");
+        if (!chunk) return damaged(walk.atEnd() ? "no format or no sound" : "a chunk without a name, or too many");
         if (chunk->name == "SSND" && !frames) {
             frames = chunk;
             if (chunk->body > file.size() || chunk->size < 8) return damaged("a sound that is cut short");
@@ -405,9 +405,10 @@ std::optional<std::uint64_t> trailingTagSize(const FileBytes& file, const Range&
         return searched - begin;
     }
     if (endsWith(file, audio, 10, "3DI")) {
-        const std::optional<std::uint64_t> size = taggedSize(bytesAt(file, audio.to - 10, 10));
-        if (!size || !within(*size + 10) || bytesAt(file, audio.to - *size - 10, 3) != "ID3") return std::nullopt;
-        return *size + 10;
+        const std::string footer = bytesAt(file, audio.to - 10, 10);
+        const std::optional<std::uint64_t> size = taggedSize(footer);  // With the footer, which only the last gives.
+        if (!size || (footer[5] & 0x10) == 0 || !within(*size)) return std::nullopt;
+        return bytesAt(file, audio.to - *size, 3) == "ID3" ? size : std::nullopt;
     }
     return 0;
 }
