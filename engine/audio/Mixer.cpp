@@ -131,9 +131,7 @@ File openView(const std::string& name) {
 }
 
 // Music is decoded as the kind that the check found, whatever the file's name.
-Mix_MusicType kindOf(SDL_RWops* source) {
-    return viewed(source).view.kind == SoundView::Kind::Mp3 ? MUS_MP3 : MUS_WAV;  // The wave decoder plays AIFF too.
-}
+Mix_MusicType kindOf(SDL_RWops* source) { return viewed(source).view.kind == SoundView::Kind::Mp3 ? MUS_MP3 : MUS_WAV; }
 
 class Mixer final : public Audio {
 public:

@@ -54,12 +54,6 @@ std::string writtenLowFirst(std::uint64_t number, int count) {
     return bytes;
 }
 
-std::string writtenHighFirst(std::uint64_t number, int count) {
-    std::string bytes = writtenLowFirst(number, count);
-    std::reverse(bytes.begin(), bytes.end());
-    return bytes;
-}
-
 // A chunk's name is four printable characters. Anything else means that the walk has lost its way.
 bool isChunkName(std::string_view name) {
     return name.size() == 4 && std::all_of(name.begin(), name.end(), [](char c) { return c >= ' ' && c <= '~'; });
@@ -222,25 +216,9 @@ std::optional<std::uint32_t> rateOf(std::string_view written) {
     return static_cast<std::uint32_t>(std::lround(rate));
 }
 
-std::string writtenRate(std::uint32_t rate) {
-    int exponent = 31;
-    while ((rate >> exponent) == 0) --exponent;
-    return writtenHighFirst(16383 + exponent, 2) + writtenHighFirst(std::uint64_t{rate} << (63 - exponent), 8);
-}
-
-SoundView aiffOf(const Sound& sound) {
-    const std::uint64_t length = sound.frames * sound.frameBytes();
-    SoundView view;
-    view.kind = SoundView::Kind::Aiff;
-    view.pieces.push_back(written(
-        "FORM" + writtenHighFirst(4 + 26 + 16 + length, 4) + "AIFF" + "COMM" + writtenHighFirst(18, 4) +
-        writtenHighFirst(sound.channels, 2) + writtenHighFirst(sound.frames, 4) + writtenHighFirst(sound.bits, 2) +
-        writtenRate(sound.rate) + "SSND" + writtenHighFirst(8 + length, 4) + std::string(8, '\0')));
-    view.pieces.push_back({{}, sound.from, length});
-    return view;
-}
-
-// How an AIFF or AIFC file's samples are stored: high byte first, or low byte first, which a wave file plays.
+// How an AIFF or AIFC file's samples are stored: high byte first, or low byte first as a wave file's. Either way, it
+// is given to the library as a wave file, so that none of the library's readers of AIFF files sees it: samples of 8
+// bits are signed there and not in a wave file, and other samples are written high byte first.
 enum class Order { HighFirst, LowFirst };
 
 std::optional<Order> orderOf(std::string_view format, bool compressed) {
@@ -279,8 +257,7 @@ SoundView checkedAiff(const FileBytes& file, bool compressed) {
         sound = Sound{1, highFirst(format, 0, 2), *rate, highFirst(format, 6, 2)};
         framesGiven = highFirst(format, 2, 4);
         const std::uint32_t bits = sound->bits;
-        const bool played = bits == 16 || bits == 24 || bits == 32 || (bits == 8 && order == Order::HighFirst);
-        if (!played) return damaged("a kind of samples that is not played");
+        if (bits != 8 && bits != 16 && bits != 24 && bits != 32) return damaged("a kind of samples that is not played");
         if (const auto problem = problemWithLayout(*sound)) return damaged(*problem);
     }
     const std::string offset = bytesAt(file, frames->body, 8);
@@ -292,7 +269,9 @@ SoundView checkedAiff(const FileBytes& file, bool compressed) {
     sound->frames = std::min<std::uint64_t>(held, framesGiven);
     if (sound->frames == 0) return damaged("no sound");
     if (const auto problem = problemAfterTheSound(file, walk, "COMM")) return damaged(*problem);
-    return order == Order::LowFirst ? waveOf(*sound) : aiffOf(*sound);
+    SoundView view = waveOf(*sound);
+    if (order == Order::HighFirst || sound->bits == 8) view.pieces.back().aiffSample = sound->bits / 8;
+    return view;
 }
 
 // MP3: tags at either end are cut off, and what lies between must start with frames of MPEG audio.
@@ -493,6 +472,42 @@ std::uint64_t SoundView::size() const {
     return size;
 }
 
+namespace {
+
+// An AIFF file's sample as a wave file's.
+void turnToWave(char* sample, std::uint32_t bytes) {
+    if (bytes == 1) sample[0] = static_cast<char>(sample[0] ^ 0x80);
+    std::reverse(sample, sample + bytes);
+}
+
+// Reads samples of an AIFF file as a wave file's. Where the view is read from within a sample, the whole sample is
+// read and turned.
+std::size_t readTurned(const FileBytes& file, const Piece& piece, std::uint64_t within, char* into, std::size_t count) {
+    const std::uint32_t bytes = piece.aiffSample;
+    std::size_t done = 0;
+    while (done < count) {
+        const std::uint64_t at = within + done;
+        const std::uint64_t intoSample = at % bytes;
+        if (intoSample == 0 && count - done >= bytes) {
+            const std::size_t whole = (count - done) / bytes * bytes;
+            const std::size_t got = file.read(piece.from + at, into + done, whole) / bytes * bytes;
+            for (std::size_t sample = done; sample < done + got; sample += bytes) turnToWave(into + sample, bytes);
+            done += got;
+            if (got < whole) break;
+            continue;
+        }
+        std::array<char, 4> sample{};
+        if (file.read(piece.from + at - intoSample, sample.data(), bytes) != bytes) break;
+        turnToWave(sample.data(), bytes);
+        const std::size_t part = std::min<std::size_t>(bytes - intoSample, count - done);
+        std::copy_n(sample.data() + intoSample, part, into + done);
+        done += part;
+    }
+    return done;
+}
+
+}  // namespace
+
 std::size_t SoundView::read(const FileBytes& file, std::uint64_t at, char* into, std::size_t count) const {
     std::size_t done = 0;
     std::uint64_t start = 0;  // Of the piece, in the view.
@@ -506,7 +521,8 @@ std::size_t SoundView::read(const FileBytes& file, std::uint64_t at, char* into,
                 std::copy_n(piece.written.data() + within, wanted, into + done);
                 done += wanted;
             } else {
-                const std::size_t got = file.read(piece.from + within, into + done, wanted);
+                const std::size_t got = piece.aiffSample == 0 ? file.read(piece.from + within, into + done, wanted)
+                                                              : readTurned(file, piece, within, into + done, wanted);
                 done += got;
                 if (got < wanted) break;
             }

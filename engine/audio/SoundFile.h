@@ -21,12 +21,15 @@ struct Piece {
     std::string written;
     std::uint64_t from = 0;
     std::uint64_t length = 0;  ///< Of either.
+    /// For a range of an AIFF file's samples, the size of each, which are read as a wave file's: low byte first, and
+    /// those of 8 bits unsigned. 0 for any other range.
+    std::uint32_t aiffSample = 0;
 };
 
 /// What the sound library is given of a file: its format, in a header that the check wrote from fields that it
 /// checked, and its sound, read from the file. No tag, loop, name or other chunk of the file is in it.
 struct SoundView {
-    enum class Kind { Damaged, Wave, Aiff, Mp3 };
+    enum class Kind { Damaged, Wave, Mp3 };  ///< An AIFF file is viewed as a wave.
     Kind kind = Kind::Damaged;
     std::string damage;  ///< Why it is damaged, for a damaged file.
     std::vector<Piece> pieces;

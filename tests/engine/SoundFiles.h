@@ -84,6 +84,13 @@ inline std::string extensibleFormat(int bits) {
     return waveFormat(0xfffe, bits, lowFirst(22, 2) + lowFirst(bits, 2) + lowFirst(4, 4) + kind);
 }
 
+// The format and sound chunks of an AIFF file of one channel, of samples of this many bytes, high byte first.
+inline std::string aiffOf(int bytes) {
+    return aiffChunk("COMM", highFirst(1, 2) + highFirst(4410, 4) + highFirst(8 * bytes, 2) +
+                                 std::string("\x40\x0e\xac\x44\0\0\0\0\0\0", 10)) +
+           aiffChunk("SSND", std::string(8, '\0') + squareWave(bytes, false, true));
+}
+
 // An AIFC format of one channel of 16 bits, whose samples are written low byte first.
 inline std::string lowByteFirstFormat() {
     return aiffChunk("COMM", highFirst(1, 2) + highFirst(4410, 4) + highFirst(16, 2) +

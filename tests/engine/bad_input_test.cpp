@@ -321,10 +321,12 @@ TEST_F(BadInput, AnUnusualSoundIsHeard) {
         {"floats.wav", wave({waveFormat(3, 32), waveChunk("data", squareWave(4, true))})},
         {"extensible.wav", wave({extensibleFormat(16), sound})},
         {"a cut sound.wav", wave({waveFormat(1, 16), sound}).substr(0, 44 + 3001)},
-        {"named.aiff", aiff({aiffChunk("NAME", "Tovi"),
-                             aiffChunk("COMM", highFirst(1, 2) + highFirst(4410, 4) + highFirst(16, 2) +
-                                                   std::string("\x40\x0e\xac\x44\0\0\0\0\0\0", 10)),
-                             aiffChunk("SSND", std::string(8, '\0') + squareWave(2, false, true))})},
+        {"8 bits.wav", wave({waveFormat(1, 8), waveChunk("data", squareWave(1))})},
+        {"32 bits.wav", wave({waveFormat(1, 32), waveChunk("data", squareWave(4))})},
+        {"named.aiff", aiff({aiffChunk("NAME", "Tovi"), aiffOf(2)})},
+        {"8 bits.aiff", aiff({aiffOf(1)})},
+        {"24 bits.aiff", aiff({aiffOf(3)})},
+        {"32 bits.aiff", aiff({aiffOf(4)})},
         {"low byte first.aifc",
          aiff({lowByteFirstFormat(), aiffChunk("SSND", std::string(8, '\0') + squareWave(2))}, "AIFC")},
     };

@@ -112,6 +112,30 @@ TEST(SoundFile, AWaveWhoseChunksLeadNowhereIsDamaged) {
     }
 }
 
+// None of the library's readers of AIFF files sees one: its samples are read as a wave's, however the view is read.
+TEST(SoundFile, AnAiffFileIsViewedAsAWave) {
+    std::string samples;
+    std::string turned;
+    for (int sample = 0; sample < 999; ++sample) {
+        samples += highFirst(0x123456 + sample, 3);
+        turned += lowFirst(0x123456 + sample, 3);
+    }
+    const std::string format =
+        highFirst(1, 2) + highFirst(999, 4) + highFirst(24, 2) + std::string("\x40\x0e\xac\x44\0\0\0\0\0\0", 10);
+    const std::string file =
+        aiff({aiffChunk("NAME", "Tovi"), aiffChunk("COMM", format), aiffChunk("SSND", std::string(8, '\0') + samples)});
+    const Bytes bytes(file);
+    const SoundView view = engine::viewOf(bytes);
+    ASSERT_EQ(view.kind, SoundView::Kind::Wave) << view.damage;
+    for (const std::size_t step : {1, 2, 4, 4096}) {
+        std::string read(view.size(), '\0');
+        for (std::size_t at = 0; at < read.size(); at += step) {
+            view.read(bytes, at, read.data() + at, std::min(step, read.size() - at));
+        }
+        EXPECT_TRUE(read == viewOf(wave({waveFormat(1, 24), waveChunk("data", turned)})).bytes) << step;
+    }
+}
+
 // The rate is an 80-bit float. One of the old rates that is not a whole number plays at the nearest one.
 TEST(SoundFile, AnAiffRateMustBeARateThatPlays) {
     const auto withRate = [](const std::string& rate) {
@@ -119,7 +143,7 @@ TEST(SoundFile, AnAiffRateMustBeARateThatPlays) {
         return aiff({aiffChunk("COMM", format), kAiffSound});
     };
     const std::string oldMacRate("\x40\x0d\xad\xdd\x17\x45\xd1\x74\x5d\x00", 10);  // 22254.5454...
-    EXPECT_EQ(viewOf(withRate(oldMacRate)).view.kind, SoundView::Kind::Aiff);
+    EXPECT_EQ(viewOf(withRate(oldMacRate)).view.kind, SoundView::Kind::Wave);
     for (const std::string& rate : {std::string("\x7f\xff\x80\0\0\0\0\0\0\0", 10),    // Endless
                                     std::string("\x7f\xff\xc0\0\0\0\0\0\0\0", 10),    // Not a number
                                     std::string("\xc0\x0e\xac\x44\0\0\0\0\0\0", 10),  // -44100
