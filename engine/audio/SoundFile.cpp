@@ -327,6 +327,7 @@ bool holdsItsFrames(const FileBytes& file, std::uint64_t from, std::string_view 
     const std::uint64_t headerSize = version == 2 ? 6 : 10;
     for (int frames = 0; frames < kMostFrames && headerSize <= end - at; ++frames) {
         const std::string frame = bytesAt(file, at, headerSize);
+        if (frame.empty()) return false;
         if (!isFrameName(std::string_view(frame).substr(0, version == 2 ? 3 : 4))) return true;
         // Some writers give the last version's sizes in whole bytes.
         const std::uint64_t size = version == 2   ? highFirst(frame, 3, 3)
