@@ -429,13 +429,12 @@ std::uint32_t frameLength(std::string_view header) {
     return (layer == 3 && !first ? 72 : 144) * bitrate / rate + padding;
 }
 
-// Where the first frame of the audio starts: one that lies in it, and is followed by another like it unless it is
-// the last. Junk before it is skipped, but not far.
-std::optional<std::uint64_t> firstFrame(const FileBytes& file, const Range& audio) {
-    constexpr std::uint64_t kSearched = 64 << 10;
-    const std::uint64_t read = std::min<std::uint64_t>(audio.length(), kSearched + 2 * 1441 + 4);
+// Where the first frame of the audio starts, searched for in its first `searched` bytes: one that lies in it, and is
+// followed by another like it unless it is the last.
+std::optional<std::uint64_t> firstFrameWithin(const FileBytes& file, const Range& audio, std::uint64_t searched) {
+    const std::uint64_t read = std::min<std::uint64_t>(audio.length(), searched + 2 * 1441 + 4);
     const std::string start = bytesAt(file, audio.from, read);
-    for (std::uint64_t at = 0; at + 4 <= std::min<std::uint64_t>(read, kSearched); ++at) {
+    for (std::uint64_t at = 0; at + 4 <= std::min<std::uint64_t>(read, searched); ++at) {
         const std::string_view header = std::string_view(start).substr(at, 4);
         const std::uint32_t length = frameLength(header);
         if (length < 4 || at + length > audio.length()) continue;
@@ -448,6 +447,12 @@ std::optional<std::uint64_t> firstFrame(const FileBytes& file, const Range& audi
         if (next.size() == 4 && frameLength(next) != 0 && same(header, next)) return audio.from + at;
     }
     return std::nullopt;
+}
+
+// Junk before the first frame is skipped, but not far. Most files start with one, and are read no further.
+std::optional<std::uint64_t> firstFrame(const FileBytes& file, const Range& audio) {
+    const std::optional<std::uint64_t> soon = firstFrameWithin(file, audio, 4);
+    return soon ? soon : firstFrameWithin(file, audio, 64 << 10);
 }
 
 SoundView checkedMp3(const FileBytes& file) {
