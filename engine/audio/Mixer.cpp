@@ -2,14 +2,20 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
 
+#include "engine/audio/SoundFile.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 
@@ -21,71 +27,111 @@ constexpr std::size_t kKeptBytes = 4 << 20;  // Of decoded effects; beyond it, t
 
 int levelOf(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
 
+// A sound file, read at any offset. Music is read on the audio thread and effects on this one, so no offset of the
+// file is shared: each read gives its own.
+class OpenedFile final : public FileBytes {
+public:
+    explicit OpenedFile(const std::filesystem::path& path)
+        : descriptor_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
+        struct stat status {};
+        if (descriptor_ >= 0 && fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode)) {
+            size_ = static_cast<std::uint64_t>(status.st_size);
+        } else if (descriptor_ >= 0) {
+            ::close(descriptor_);  // A pipe or a device would keep the thread that draws waiting.
+            descriptor_ = -1;
+        }
+    }
+    ~OpenedFile() override {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+    OpenedFile(const OpenedFile&) = delete;
+    OpenedFile& operator=(const OpenedFile&) = delete;
+
+    bool isOpen() const { return descriptor_ >= 0; }
+    std::uint64_t size() const override { return size_; }
+
+    std::size_t read(std::uint64_t at, char* into, std::size_t count) const override {
+        std::size_t done = 0;
+        while (done < count) {
+            const ssize_t got = pread(descriptor_, into + done, count - done, static_cast<off_t>(at + done));
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            done += static_cast<std::size_t>(got);
+        }
+        return done;
+    }
+
+private:
+    int descriptor_;
+    std::uint64_t size_ = 0;
+};
+
+// What the library reads of a sound: never the file itself, only the view that the check rebuilt of it.
+struct Viewed {
+    explicit Viewed(const std::filesystem::path& path) : file(path) {}
+
+    OpenedFile file;
+    SoundView view;
+    Sint64 at = 0;
+};
+
+Viewed& viewed(SDL_RWops* source) { return *static_cast<Viewed*>(source->hidden.unknown.data1); }
+
+Sint64 sizeOfView(SDL_RWops* source) { return static_cast<Sint64>(viewed(source).view.size()); }
+
+Sint64 seekInView(SDL_RWops* source, Sint64 offset, int whence) {
+    Viewed& view = viewed(source);
+    const Sint64 end = sizeOfView(source);
+    const Sint64 from = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? view.at : end;
+    if (whence != RW_SEEK_SET && whence != RW_SEEK_CUR && whence != RW_SEEK_END) return SDL_SetError("Unknown seek");
+    if (offset < -from) return SDL_SetError("Seek before the start of a sound");
+    return view.at = from + std::min(offset, std::numeric_limits<Sint64>::max() - from);  // Past the end, as in a file.
+}
+
+// Only whole objects are read, as from memory.
+std::size_t readFromView(SDL_RWops* source, void* into, std::size_t size, std::size_t count) {
+    Viewed& view = viewed(source);
+    if (size == 0 || view.at >= sizeOfView(source)) return 0;
+    count = std::min(count, static_cast<std::size_t>(sizeOfView(source) - view.at) / size);
+    const std::size_t got = view.view.read(view.file, view.at, static_cast<char*>(into), count * size) / size;
+    view.at += static_cast<Sint64>(got * size);
+    return got;
+}
+
+std::size_t writeToView(SDL_RWops* /*source*/, const void* /*from*/, std::size_t /*size*/, std::size_t /*count*/) {
+    SDL_SetError("A sound is only read");
+    return 0;
+}
+
+int closeView(SDL_RWops* source) {
+    delete &viewed(source);
+    SDL_FreeRW(source);
+    return 0;
+}
+
 // Files are opened and closed here: left to do it, the library forgets to close a damaged one.
 using File = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
-File openAsset(const std::string& name) { return {SDL_RWFromFile(assetPath(name).c_str(), "rb"), SDL_RWclose}; }
-
-// Music is decoded as the kind its name gives. Guessed from the content, any damaged file that opens like a wave
-// reaches the library's wave decoder, which divides by the number of channels that its header gives.
-Mix_MusicType kindOf(const std::string& file) {
-    static const std::map<std::string, Mix_MusicType> kinds{
-        {".mp3", MUS_MP3}, {".ogg", MUS_OGG}, {".opus", MUS_OPUS}, {".flac", MUS_FLAC}, {".wav", MUS_WAV}};
-    const auto kind = kinds.find(std::filesystem::path(file).extension().string());
-    return kind == kinds.end() ? MUS_NONE : kind->second;
+// The checked view of a sound, or none if it is missing or damaged.
+File openView(const std::string& name) {
+    auto sound = std::make_unique<Viewed>(assetPath(name));
+    if (!sound->file.isOpen()) return {nullptr, SDL_RWclose};
+    sound->view = viewOf(sound->file);
+    if (sound->view.kind == SoundView::Kind::Damaged) return {nullptr, SDL_RWclose};
+    SDL_RWops* source = SDL_AllocRW();
+    if (source == nullptr) return {nullptr, SDL_RWclose};
+    source->type = SDL_RWOPS_UNKNOWN;
+    source->size = sizeOfView;
+    source->seek = seekInView;
+    source->read = readFromView;
+    source->write = writeToView;
+    source->close = closeView;
+    source->hidden.unknown.data1 = sound.release();
+    return {source, SDL_RWclose};
 }
 
-// How the library's music decoder reads the chunks of a wave or AIFF file: which one gives the number of channels,
-// and where in it. An AIFF file writes numbers high byte first, and it alone has an odd chunk padded to an even size.
-struct Layout {
-    Uint32 format;
-    Sint64 channelsAt;
-    bool aiff;
-};
-
-// Named .wav, a file that starts with RIFF, or even with WAVE, reaches the wave decoder whatever form it gives.
-std::optional<Layout> layoutOf(SDL_RWops* source) {
-    const Uint32 kind = SDL_ReadLE32(source);
-    SDL_ReadLE32(source);  // The size of the whole, which the decoder does not heed.
-    const Uint32 form = SDL_ReadLE32(source);
-    if (kind == SDL_FOURCC('R', 'I', 'F', 'F') || kind == SDL_FOURCC('W', 'A', 'V', 'E')) {
-        return Layout{SDL_FOURCC('f', 'm', 't', ' '), 2, false};
-    }
-    const bool aiff = form == SDL_FOURCC('A', 'I', 'F', 'F') || form == SDL_FOURCC('A', 'I', 'F', 'C');
-    if (kind == SDL_FOURCC('F', 'O', 'R', 'M') && aiff) return Layout{SDL_FOURCC('C', 'O', 'M', 'M'), 0, true};
-    return std::nullopt;
-}
-
-// The decoder keeps the number in a byte, so that 256 channels are none to it.
-bool givesNoChannels(SDL_RWops* source, Layout layout) {
-    SDL_RWseek(source, layout.channelsAt, RW_SEEK_CUR);
-    const Uint16 channels = layout.aiff ? SDL_ReadBE16(source) : SDL_ReadLE16(source);  // 0 if it is cut short.
-    return channels % 256 == 0;
-}
-
-// The decoder reads the chunks to the end of the file, past the sound and past the size that the header gives, and
-// the last format chunk wins. Any one that gives no channels marks the file as damaged.
-bool anyFormatGivesNoChannels(SDL_RWops* source, Layout layout) {
-    const Sint64 end = SDL_RWsize(source);
-    for (Sint64 at = SDL_RWtell(source); at + 8 <= end; at = SDL_RWtell(source)) {
-        const Uint32 chunk = SDL_ReadLE32(source);
-        const Uint32 size = layout.aiff ? SDL_ReadBE32(source) : SDL_ReadLE32(source);
-        if (chunk == layout.format && givesNoChannels(source, layout)) return true;
-        SDL_RWseek(source, at + 8 + size + (layout.aiff ? size & 1 : 0), RW_SEEK_SET);
-    }
-    return false;
-}
-
-// The library's music decoder divides by the number of channels of a wave or AIFF file, so one that gives none takes
-// the game down; the other fields of its header, a rate or a sample size of 0 among them, it refuses or plays. The
-// effects' loader plays some such files, those whose first format chunk is whole: they are refused there too, so that
-// a file is damaged whichever way it is played. The file is read again from its start afterwards.
-bool saysItHasNoChannels(SDL_RWops* source) {
-    const std::optional<Layout> layout = layoutOf(source);
-    const bool none = layout && anyFormatGivesNoChannels(source, *layout);
-    SDL_RWseek(source, 0, RW_SEEK_SET);
-    return none;
-}
+// Music is decoded as the kind that the check found, whatever the file's name.
+Mix_MusicType kindOf(SDL_RWops* source) { return viewed(source).view.kind == SoundView::Kind::Mp3 ? MUS_MP3 : MUS_WAV; }
 
 class Mixer final : public Audio {
 public:
@@ -176,18 +222,16 @@ private:
     }
 
     bool load(const std::string& file) {
-        musicSource_ = openAsset(file);
-        if (musicSource_ && !saysItHasNoChannels(musicSource_.get())) {
-            music_.reset(Mix_LoadMUSType_RW(musicSource_.get(), kindOf(file), 0));
-        }
+        musicSource_ = openView(file);
+        if (musicSource_) music_.reset(Mix_LoadMUSType_RW(musicSource_.get(), kindOf(musicSource_.get()), 0));
         return music_ != nullptr;
     }
 
     Sound decoded(const std::string& file) {
         if (const auto known = sounds_.find(file); known != sounds_.end()) return known->second;
         makeRoom();
-        const File source = openAsset(file);
-        Mix_Chunk* chunk = source && !saysItHasNoChannels(source.get()) ? Mix_LoadWAV_RW(source.get(), 0) : nullptr;
+        const File source = openView(file);
+        Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source.get(), 0) : nullptr;
         if (chunk == nullptr) reportDamage(file);
         return sounds_[file] = chunk == nullptr ? nullptr : Sound(chunk, Mix_FreeChunk);
     }

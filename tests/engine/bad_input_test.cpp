@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstring>
 #include <limits>
@@ -15,6 +16,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "tests/engine/EngineTest.h"
+#include "tests/engine/SoundFiles.h"
 
 namespace {
 
@@ -157,53 +159,6 @@ TEST_F(BadInput, APictureWhosePlaceIsNotANumberInADrawingIsNamedOnceWhileItStays
     expectNamedOnceWhileItStays(lost);
 }
 
-// Numbers as a wave file writes them, low byte first, and as an AIFF file does.
-std::string lowFirst(std::uint32_t number, int bytes) {
-    std::string written;
-    for (int byte = 0; byte < bytes; ++byte) written += static_cast<char>(number >> (8 * byte));
-    return written;
-}
-
-std::string highFirst(std::uint32_t number, int bytes) {
-    std::string written = lowFirst(number, bytes);
-    std::reverse(written.begin(), written.end());
-    return written;
-}
-
-std::string waveChunk(const std::string& name, const std::string& body) {
-    return name + lowFirst(body.size(), 4) + body;
-}
-
-std::string aiffChunk(const std::string& name, const std::string& body) {
-    return name + highFirst(body.size(), 4) + body;
-}
-
-// A wave file of these chunks, written without the byte that pads an odd one.
-std::string wave(const std::vector<std::string>& chunks, const std::string& form = "WAVE") {
-    const std::string body = std::accumulate(chunks.begin(), chunks.end(), form);
-    return "RIFF" + lowFirst(body.size(), 4) + body;
-}
-
-std::string aiff(const std::vector<std::string>& chunks) {
-    const std::string body = std::accumulate(chunks.begin(), chunks.end(), std::string("AIFF"));
-    return "FORM" + highFirst(body.size(), 4) + body;
-}
-
-// Formats of 16 bits at 44.1 kHz, the AIFF one of 32 frames with its rate written as an 80-bit float.
-std::string waveFormat(int channels) {
-    return waveChunk("fmt ", lowFirst(1, 2) + lowFirst(channels, 2) + lowFirst(44100, 4) +
-                                 lowFirst(88200 * channels, 4) + lowFirst(2 * channels, 2) + lowFirst(16, 2));
-}
-
-std::string aiffFormat(int channels) {
-    return aiffChunk("COMM", highFirst(channels, 2) + highFirst(32, 4) + highFirst(16, 2) +
-                                 std::string("\x40\x0e\xac\x44\0\0\0\0\0\0", 10));
-}
-
-// 64 bytes of silence, after the offset and block size that an AIFF file gives first.
-const std::string kWaveSound = waveChunk("data", std::string(64, '\0'));
-const std::string kAiffSound = aiffChunk("SSND", std::string(8 + 64, '\0'));
-
 // Plays a sound as a screen opened again and again would, then one that is whole. False if that cannot be heard.
 using Play = bool (*)(Audio&, const std::string&);
 
@@ -212,6 +167,37 @@ bool playAsEffect(Audio& audio, const std::string& name) {
     audio.playEffect(name);
     audio.playEffect("Shower.mp3", Playback::Loop);
     return distinct && Mix_Playing(-1) == 1;
+}
+
+// The loudest sample that the mixer has put out, of 16 bits.
+std::atomic<int> loudest{0};
+
+void noteLoudest(void* /*unused*/, Uint8* stream, int bytes) {
+    int most = 0;
+    for (int at = 0; at + 1 < bytes; at += 2) {
+        Sint16 sample = 0;
+        std::memcpy(&sample, stream + at, 2);
+        most = std::max(most, std::abs(static_cast<int>(sample)));
+    }
+    loudest = std::max(loudest.load(), most);
+}
+
+// Whether the mixer puts out more than a whisper within a second.
+bool somethingIsHeard() {
+    Mix_SetPostMix(noteLoudest, nullptr);
+    for (int wait = 0; wait < 100 && loudest < 1000; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return loudest >= 1000;
+}
+
+// Plays a sound alone, looped. False if it cannot be heard.
+bool heardAsMusic(Audio& audio, const std::string& name) {
+    audio.playMusic(name);
+    return somethingIsHeard() && Mix_PlayingMusic() == 1;
+}
+
+bool heardAsEffect(Audio& audio, const std::string& name) {
+    audio.playEffect(name, Playback::Loop);
+    return somethingIsHeard() && Mix_Playing(-1) == 1;
 }
 
 bool playAsMusic(Audio& audio, const std::string& name) {
@@ -232,6 +218,7 @@ bool playWhole(Audio& audio, const std::string& name) {
 }
 
 const std::array<std::pair<const char*, Play>, 2> kWays{{{"effect", playAsEffect}, {"music", playAsMusic}}};
+const std::array<std::pair<const char*, Play>, 2> kHearings{{{"effect", heardAsEffect}, {"music", heardAsMusic}}};
 
 // What a process of its own logged as problems, and how it ended.
 struct Outcome {
@@ -266,13 +253,13 @@ std::string howItEnded(int status) {
     return WEXITSTATUS(status) == 0 ? "well" : "with nothing else to be heard";
 }
 
-// The library's music decoder divides by the number of channels that a wave or AIFF file gives, kept in a byte and
-// taken from the last format chunk in the whole file. Each of these once took the game down at every start, and a
-// damaged tune was named again at every screen that played it. A whole one plays on.
+// The library's music decoder divided by the number of channels that a wave or AIFF file gave, kept in a byte and
+// taken from the last format chunk in the whole file, and its readers of loops, names and titles trusted the sizes
+// that the file gave. Each of these once took the game down, and a damaged tune was named again at every screen that
+// played it. A whole one plays on.
 TEST_F(BadInput, AMissingOrDamagedSoundIsNamedOnceAndSilent) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    std::ifstream whole(game.assetFolder / "Shower.mp3", std::ios::binary);
-    const std::string cutShort = std::string{std::istreambuf_iterator<char>(whole), {}}.substr(0, 50);
+    const std::string cutShort = contentsOf(game.assetFolder / "Shower.mp3").substr(0, 50);
     const std::vector<std::pair<std::string, std::optional<std::string>>> sounds{
         {"absent.mp3", std::nullopt},
         {"empty.mp3", ""},
@@ -289,6 +276,12 @@ TEST_F(BadInput, AMissingOrDamagedSoundIsNamedOnceAndSilent) {
         {"a format after the sound.aiff", aiff({aiffFormat(1), kAiffSound, aiffFormat(0)})},
         {"an odd chunk first.wav", wave({waveChunk("note", "odd"), waveFormat(0), kWaveSound})},
         {"not a wave.wav", wave({waveFormat(0), kWaveSound}, "JUNK")},
+        {"2^31 loops.wav", wave({waveFormat(1), loopsClaimed(1u << 31), kWaveSound})},
+        {"2^28 loops.wav", wave({waveFormat(1), loopsClaimed(1u << 28), kWaveSound})},
+        {"a long name.aiff", aiff({claimingAll("NAME"), aiffFormat(1), kAiffSound})},
+        {"a long author.aiff", aiff({claimingAll("AUTH"), aiffFormat(1), kAiffSound})},
+        {"a long copyright.aiff", aiff({claimingAll("(c) "), aiffFormat(1), kAiffSound})},
+        {"a long title.mp3", titleClaiming2Gb() + contentsOf(game.assetFolder / "level screen.mp3")},
     };
     for (const auto& [name, contents] : sounds) {
         if (contents) writeAsset(name, *contents);
@@ -305,6 +298,46 @@ TEST_F(BadInput, AMissingOrDamagedSoundIsNamedOnceAndSilent) {
         const auto [problems, status] = playInAChild(game, playWhole, name);
         EXPECT_EQ(howItEnded(status), "well") << name;
         EXPECT_THAT(problems, testing::IsEmpty()) << name;
+    }
+}
+
+// A sound that the game never ships but which is whole: each plays, and is heard, as music and as an effect.
+TEST_F(BadInput, AnUnusualSoundIsHeard) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string tune = contentsOf(game.assetFolder / "level screen.mp3");
+    const std::string sound = waveChunk("data", squareWave(2));
+    const std::string oneLoop = waveChunk("smpl", std::string(28, '\0') + lowFirst(1, 4) + std::string(4 + 24, '\0'));
+    const std::vector<std::pair<std::string, std::string>> sounds{
+        {"long title.mp3", tagOf(titleFrame(std::string(5000, 'T'))) + tune},
+        {"last version's tag.mp3", lastVersionTagOf(titleFrame("Tovi", true)) + tune},
+        {"two tags.mp3", tagOf(titleFrame("Tovi")) + tagOf(titleFrame("Tovi")) + tune},
+        {"old tag at the end.mp3", tune + oldTag()},
+        {"tags at the end.mp3", tune + apeTag() + oldTag()},
+        {"unknown chunk.wav", wave({waveChunk("tovi", "kitten"), waveFormat(1, 16), sound})},
+        {"padded odd chunk.wav", wave({waveChunk("note", "odd") + '\0', waveFormat(1, 16), sound})},
+        {"unpadded odd chunk.wav", wave({waveChunk("note", "odd"), waveFormat(1, 16), sound})},
+        {"one loop.wav", wave({waveFormat(1, 16), oneLoop, sound, waveChunk("LIST", "INFO")})},
+        {"24 bits.wav", wave({waveFormat(1, 24), waveChunk("data", squareWave(3))})},
+        {"floats.wav", wave({waveFormat(3, 32), waveChunk("data", squareWave(4, true))})},
+        {"extensible.wav", wave({extensibleFormat(16), sound})},
+        {"a cut sound.wav", wave({waveFormat(1, 16), sound}).substr(0, 44 + 3001)},
+        {"8 bits.wav", wave({waveFormat(1, 8), waveChunk("data", squareWave(1))})},
+        {"32 bits.wav", wave({waveFormat(1, 32), waveChunk("data", squareWave(4))})},
+        {"named.aiff", aiff({aiffChunk("NAME", "Tovi"), aiffOf(2)})},
+        {"8 bits.aiff", aiff({aiffOf(1)})},
+        {"24 bits.aiff", aiff({aiffOf(3)})},
+        {"32 bits.aiff", aiff({aiffOf(4)})},
+        {"low byte first.aifc",
+         aiff({lowByteFirstFormat(), aiffChunk("SSND", std::string(8, '\0') + squareWave(2))}, "AIFC")},
+    };
+    for (const auto& [name, contents] : sounds) {
+        writeAsset(name, contents);
+        for (const auto& [way, hear] : kHearings) {
+            SCOPED_TRACE(name + " as " + way);
+            const auto [problems, status] = playInAChild(game, hear, name);
+            EXPECT_EQ(howItEnded(status), "well");
+            EXPECT_THAT(problems, testing::IsEmpty());
+        }
     }
 }
 

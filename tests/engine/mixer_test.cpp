@@ -43,7 +43,7 @@ TEST_F(Mixer, EverySoundDecodesWhileALoopPlaysOn) {
     EXPECT_EQ(effectsPlaying(), 1);
 }
 
-// Music is decoded as the kind that its name gives, so each tune must be what its name says.
+// Each tune is checked before it is played, and none of the game's own may be taken for damaged.
 TEST_F(Mixer, EverySoundPlaysAsMusic) {
     for (const auto& asset : std::filesystem::directory_iterator(game.assetFolder)) {
         if (asset.path().extension() != ".mp3") continue;
