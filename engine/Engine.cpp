@@ -54,13 +54,14 @@ Engine::Engine(Application& application, Platform platform)
 }
 
 Engine::~Engine() {
-    settings_.flushBeforeLeaving();
+    settings_.flushAtExit();
     current = nullptr;
 }
 
 bool Engine::running() { return current != nullptr; }
 
 bool Engine::catchUp(FrameClock::Time now) {
+    settings_.retryKept();  // Also while paused: another game may let the settings go at any time.
     const int frames = stage_.paused() ? 0 : clock_.framesDue(now);
     for (int frame = 0; frame < frames; ++frame) stage_.step();
     return frames > 0;

@@ -45,7 +45,8 @@ public:
     /// Is there an engine?
     static bool running();
 
-    /// Steps the stage by as many frames as have fallen due; true if there was any.
+    /// Steps the stage by as many frames as have fallen due; true if there was any. Settings that another game kept
+    /// this one from storing are tried again, about once a second.
     bool catchUp(FrameClock::Time now);
     FrameClock::Time nextFrame() const { return clock_.nextFrame(); }
     /// Draws the running scene over the window: not at all if the window shows it already or has no area, and only
@@ -67,10 +68,11 @@ public:
     /// that begins or moves there is ignored.
     void touch(TouchPhase phase, int finger, Point pixel);
     void keyReleased(int key) { stage_.keyReleased(key); }
-    /// Also flushes the settings, since the process may never come back, and keeps a copy of every drawing, since
-    /// the GL context may not; if the drawings' context is no longer current, the copies kept already stay. The
-    /// copies are kept through any frames drawn and any new contexts given in the background, and through any return
-    /// that drew nothing, until the game has drawn in the foreground with the context that it has then.
+    /// Also flushes the settings, without waiting for another game, since the process may never come back, and keeps a
+    /// copy of every drawing, since the GL context may not; if the drawings' context is no longer current, the copies
+    /// kept already stay. The copies are kept through any frames drawn and any new contexts given in the background,
+    /// and through any return that drew nothing, until the game has drawn in the foreground with the context that it
+    /// has then.
     void enterBackground();
     void enterForeground();
 

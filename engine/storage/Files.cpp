@@ -10,10 +10,12 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -40,10 +42,13 @@ int openDraft(const std::filesystem::path& file, std::string& draft) {
     return -1;
 }
 
-// A file that the user made private, or opened to others, stays so.
+// A file that the user made private, or opened to others, stays so. Its owner can always read and write it, since a
+// file that the game cannot read would be taken as damaged at every start.
 void keepMode(int descriptor, const std::filesystem::path& file) {
     struct stat status {};
-    if (stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode)) fchmod(descriptor, status.st_mode & 0777);
+    if (stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+        fchmod(descriptor, (status.st_mode & 0777) | S_IRUSR | S_IWUSR);
+    }
 }
 
 bool isDigits(std::string_view text) {
@@ -125,45 +130,91 @@ int takeLock(int descriptor, int how) {
     return result;
 }
 
-// What a thread that waits for a lock and the caller who gave it the wait share.
+// A wait for a lock by a thread of its own, which the callers who wait for that lock share.
 struct LockWait {
     std::mutex mutex;
     std::condition_variable ended;
     bool over = false;  // Whether flock has come back, with the lock or with a failure.
+
+    // Whether it was over by then.
+    bool endsBy(std::chrono::steady_clock::time_point end) {
+        std::unique_lock lock(mutex);
+        return ended.wait_until(lock, end, [&] { return over; });
+    }
 };
 
-// Waits as long as it takes, on a descriptor of its own of the caller's open lock file. A lock belongs to the open
-// file, not to a descriptor, so one taken here is the caller's for as long as the caller keeps its descriptor; if the
-// caller has given up and closed it, closing this one lets the lock go again at once.
-void waitForLock(int descriptor, const std::shared_ptr<LockWait>& wait) {
+// The wait that goes on for each lock file, if one does. While it does, no other thread is started to wait for that
+// lock, so that a holder that never lets go costs this process one thread and one descriptor, however often it is
+// waited for. It is never destroyed: a wait may end after the process's own objects are gone.
+struct LockWaits {
+    std::mutex mutex;
+    std::map<std::string, std::shared_ptr<LockWait>> byFile;
+};
+LockWaits& lockWaits() {
+    static auto& waits = *new LockWaits;
+    return waits;
+}
+
+// Waits as long as it takes, on a descriptor of its own of the open lock file of the caller who started it. A lock
+// belongs to the open file, not to a descriptor, so one taken here is that caller's for as long as it keeps its own
+// descriptor; if it has given up and closed it, closing this one lets the lock go again at once. So when the wait is
+// over, the lock is either the starter's or free for whoever waited with it.
+void waitForLock(int descriptor, const std::string& lockFile, const std::shared_ptr<LockWait>& wait) {
     takeLock(descriptor, LOCK_EX);
+    close(descriptor);
+    {
+        LockWaits& waits = lockWaits();
+        const std::lock_guard lock(waits.mutex);
+        const auto entry = waits.byFile.find(lockFile);
+        if (entry != waits.byFile.end() && entry->second == wait) waits.byFile.erase(entry);
+    }
     {
         const std::lock_guard lock(wait->mutex);
         wait->over = true;
     }
-    wait->ended.notify_one();
-    close(descriptor);
+    wait->ended.notify_all();
 }
 
-// flock cannot be told how long to wait, so the wait is left to a thread of its own, which this one leaves behind when
-// its patience runs out. Trying again now and then instead would not do: another game storing time after time would
-// hold the lock at nearly every try, where the kernel wakes a waiter the moment that it is let go. Returns whether the
-// patience ran out; on a file system that has no locks there is nothing to wait for, and the caller goes on as without
-// a lock file.
-bool ranOutWaitingForLock(int descriptor, std::chrono::milliseconds patience) {
-    if (takeLock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return false;
-    const int waiting = patience.count() > 0 ? fcntl(descriptor, F_DUPFD_CLOEXEC, 0) : -1;
-    if (waiting < 0) return true;
-    const auto wait = std::make_shared<LockWait>();
-    try {
-        std::thread(waitForLock, waiting, wait).detach();
-    } catch (const std::system_error&) {  // No thread can be had: as if the patience had run out.
-        close(waiting);
-        return true;
+// The wait that goes on for this lock file, or a new one on a descriptor of its own of the caller's, with whether it
+// is the caller's own; none if no thread can be had.
+std::pair<std::shared_ptr<LockWait>, bool> joinOrStartWait(int descriptor, const std::string& lockFile) {
+    LockWaits& waits = lockWaits();
+    const std::lock_guard lock(waits.mutex);
+    std::shared_ptr<LockWait>& going = waits.byFile[lockFile];
+    if (going) return {going, false};
+    const int waiting = fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+    if (waiting < 0) {
+        waits.byFile.erase(lockFile);
+        return {nullptr, false};
     }
-    std::unique_lock lock(wait->mutex);
-    wait->ended.wait_for(lock, patience, [&] { return wait->over; });
-    return !wait->over;
+    auto wait = std::make_shared<LockWait>();
+    try {
+        std::thread(waitForLock, waiting, lockFile, wait).detach();
+    } catch (const std::system_error&) {
+        close(waiting);
+        waits.byFile.erase(lockFile);
+        return {nullptr, false};
+    }
+    going = wait;
+    return {wait, true};
+}
+
+// flock cannot be told how long to wait, so the wait is left to a thread, which is left behind when the patience runs
+// out and which later callers wait with. Trying again now and then instead would not do: another game storing time
+// after time would hold the lock at nearly every try, where the kernel wakes a waiter the moment that it is let go.
+// Returns whether the patience ran out, as it does at once where there is none and another holds the lock, or where
+// no thread can be had. On a file system that has no locks there is nothing to wait for, and the caller goes on as
+// without a lock file.
+bool ranOutWaitingForLock(int descriptor, const std::string& lockFile, std::chrono::milliseconds patience) {
+    const auto end = std::chrono::steady_clock::now() + patience;
+    while (true) {
+        if (takeLock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return false;
+        if (patience.count() <= 0) return true;
+        const auto [wait, own] = joinOrStartWait(descriptor, lockFile);
+        if (wait == nullptr || !wait->endsBy(end)) return true;
+        if (own) return false;
+        // Another caller's wait has taken the lock and let it go: it is free, unless another process was quicker.
+    }
 }
 
 }  // namespace
@@ -202,7 +253,7 @@ FileLock::FileLock(const std::filesystem::path& file, std::chrono::milliseconds 
     const std::string lockFile = file.string() + ".lock";
     descriptor_ = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (descriptor_ < 0) descriptor_ = open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor_ >= 0) timedOut_ = ranOutWaitingForLock(descriptor_, patience);
+    if (descriptor_ >= 0) timedOut_ = ranOutWaitingForLock(descriptor_, lockFile, patience);
 }
 
 FileLock::~FileLock() {

@@ -33,12 +33,15 @@ PlainFile readPlainFile(const std::filesystem::path& file, std::size_t limit);
 class FileLock {
 public:
     /// Waits for the lock of this file, but no longer than `patience`: a holder that has been stopped never lets go.
+    /// With no patience, only tries. However often a holder that never lets go is waited for, one thread of this
+    /// process at most waits for it, with one descriptor, until it lets go.
     FileLock(const std::filesystem::path& file, std::chrono::milliseconds patience);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    /// Whether another holder kept the lock for all of the patience, so that this one holds nothing.
+    /// Whether another holder kept the lock for all of the patience, or held it at the try, so that this one holds
+    /// nothing.
     bool timedOut() const { return timedOut_; }
 
 private:

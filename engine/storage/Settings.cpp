@@ -16,6 +16,10 @@ constexpr std::size_t kLargestFile = 64 * 1024;
 // a moment's pause where a game that holds the lock has been stopped, and would never let go.
 constexpr std::chrono::milliseconds kLockPatience{1000};
 
+// How often keys kept for a lock that another game withholds are tried again: soon enough after it lets go that a
+// choice is not left for long where a third game may make another, and seldom enough that trying costs nothing.
+constexpr std::chrono::milliseconds kRetryPause{1000};
+
 const nlohmann::json kDamaged(nlohmann::json::value_t::discarded);
 
 // The object that the file holds; null if there is none, and discarded if something else stands in its place.
@@ -72,37 +76,52 @@ void Settings::store(const std::string& key, Value value) {
     flush();
 }
 
-void Settings::flush() { write(false); }
+void Settings::flush() { write(Moment::Store); }
 
-void Settings::flushBeforeLeaving() { write(true); }
+void Settings::flushBeforeLeaving() { write(Moment::Background); }
+
+void Settings::flushAtExit() { write(Moment::Exit); }
+
+void Settings::retryKept() {
+    if (!lockBusy_ || changed_.empty() || std::chrono::steady_clock::now() - lastTry_ < kRetryPause) return;
+    write(Moment::Retry);
+}
 
 // Another process may have stored keys of its own since this one read the file, so it is read again under the lock
 // that they all take. If it is gone or damaged, this store's whole copy is the best there is.
 //
 // A lock withheld for all of the patience is as good as never let go: its holder may have been stopped. Writing
-// without it could undo what a holder that is merely slow is writing, so the keys wait for a later flush, and while it
-// stays withheld, a flush only tries for it, so that each does not cost the child another second. Only a flush that
-// may be the last writes without it, and keeps its keys as changed all the same, for the holder may yet write what it
-// read before them.
-void Settings::write(bool lastChance) {
+// without it could undo what a holder that is merely slow is writing, so the keys are kept and tried for again from
+// the frames, without waiting, until it is let go; and until then no flush waits, so that none costs the child another
+// second. A flush as the game goes to the background does not wait at all, since that happens again and again. The
+// game's end waits its second, once, for a holder that has not been found to withhold the lock yet, since no later
+// flush can make up for a write that undoes a slow holder's. Where the lock is withheld, both write without it, as the
+// game may never come back, but keep their keys as changed all the same, for the holder may yet write what it read
+// before them.
+void Settings::write(Moment moment) {
     if (changed_.empty()) return;
-    const FileLock lock(file_, lockWithheld_ && !lastChance ? std::chrono::milliseconds(0) : kLockPatience);
-    if (lock.timedOut() && !lockWithheld_) {
+    const bool waits = !lockWithheld_ && (moment == Moment::Store || moment == Moment::Exit);
+    const FileLock lock(file_, waits ? kLockPatience : std::chrono::milliseconds(0));
+    lastTry_ = std::chrono::steady_clock::now();
+    lockBusy_ = lock.timedOut();
+    if (lockBusy_ && waits) {
         logProblem("The settings \"%s\" are held by another game that does not let them go: storing them later",
                    file_.c_str());
+        lockWithheld_ = true;
     }
-    lockWithheld_ = lock.timedOut();
-    if (lockWithheld_ && !lastChance) return;
+    if (!lockBusy_) lockWithheld_ = false;
+    const bool withoutLock = lockWithheld_ && (moment == Moment::Background || moment == Moment::Exit);
+    if (lockBusy_ && !withoutLock) return;
     const nlohmann::json read = readStored(file_);
     const nlohmann::json stored = merged(read, values_, changed_);
     if (stored == read) {  // The file holds all of it already, as it does at most starts.
-        if (!lockWithheld_) changed_.clear();
+        if (!lockBusy_) changed_.clear();
         return;
     }
     const bool written = replaceFile(file_, stored.dump(2) + '\n');
     if (!written && !failing_) logProblem("Cannot write the settings \"%s\"", file_.c_str());
     failing_ = !written;
-    if (written && !lockWithheld_) changed_.clear();
+    if (written && !lockBusy_) changed_.clear();
 }
 
 }  // namespace engine

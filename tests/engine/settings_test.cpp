@@ -123,7 +123,7 @@ TEST_F(SettingsFile, TwoProcessesStoringAtOnceLeaveOneWholeVersionAndEachItsOwnK
                 store.store("text", round % 2 == 0 ? shortText : longText);
                 store.store(counter, round);
             }
-            store.flushBeforeLeaving();            // As the game does when it ends.
+            store.flushAtExit();                   // As the game does when it ends.
             return game.problems.empty() ? 0 : 1;  // Each failed write is logged.
         };
     };
@@ -176,8 +176,10 @@ TEST_F(SettingsFile, AChoiceOfWhatThisStoreHeldStillOutlivesAnotherStoresChoice)
 }
 
 /// Another game in the middle of a flush: it takes the lock, reads the file, says so and pauses. If it goes on, it
-/// writes what it read with a count of its own, and lets go.
+/// writes what it read with a count of its own, and lets go. It is a process group of its own: where the tests' group
+/// loses the shell that started it while this one is stopped, the kernel hangs up on the group's stopped processes.
 int holdTheLock(const std::filesystem::path& file, const Cue& holding, const std::function<void()>& pause) {
+    setpgid(0, 0);
     const int lock = open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (lock < 0 || flock(lock, LOCK_EX) != 0) return 1;
     nlohmann::json read = readBack(file);
@@ -220,7 +222,7 @@ TEST_F(SettingsFile, AGameStoppedHoldingTheLockDelaysAChoiceByASecondAtMostAndLo
             const bool quick = std::chrono::steady_clock::now() - start < kTwoStores;
             chosen.give();
             if (leavesFirst) {
-                store.flushBeforeLeaving();
+                store.flushAtExit();
             } else if (gone.came(20s)) {
                 store.flush();  // As the game does at its next store, or when it goes to the background.
             }
@@ -241,6 +243,79 @@ TEST_F(SettingsFile, AGameStoppedHoldingTheLockDelaysAChoiceByASecondAtMostAndLo
         EXPECT_TRUE(after.get<bool>("sound"));
         EXPECT_EQ(after.get<int>("count"), signal == SIGCONT ? 7 : 0);
     }
+}
+
+/// How many threads and open descriptors this process has.
+std::pair<int, int> threadsAndDescriptors() {
+    const auto count = [](const char* folder) {
+        const std::filesystem::directory_iterator entries(folder);
+        return static_cast<int>(std::distance(begin(entries), end(entries)));
+    };
+    return {count("/proc/self/task"), count("/proc/self/fd")};
+}
+
+/// Whether the process comes back to so many threads and descriptors soon: a thread that ends takes a moment to go.
+bool comesBackTo(std::pair<int, int> counts) {
+    const auto end = std::chrono::steady_clock::now() + 2s;
+    while (threadsAndDescriptors() != counts && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(10ms);
+    }
+    return threadsAndDescriptors() == counts;
+}
+
+// The game goes to the background and comes back, as a child may do again and again, while another game that was
+// stopped holding the lock keeps its choice from the file. Once that game is gone, and even if what it read before the
+// choice was written over the file after all, the frames store the choice.
+TEST_F(SettingsFile, MinimisingBesideAStoppedGameCostsNoWaitAndTheChoiceIsStoredOnceItLetsGo) {
+    const std::filesystem::path file = game.folder() / "settings.json";
+    const nlohmann::json stale = readBack(file);  // What the stopped game read.
+    ASSERT_TRUE(stale.is_object());
+    const Cue holding;
+    const auto before = threadsAndDescriptors();
+    Alone holder([&] { return holdTheLock(file, holding, [] { raise(SIGSTOP); }); });
+    ASSERT_TRUE(holding.came(5s));
+    settings().store("MyMultiLanguageID", 3);
+    expectProblem("settings.json");
+    const auto waiting = threadsAndDescriptors();
+    for (int minimise = 0; minimise < 10; ++minimise) {
+        const auto start = std::chrono::steady_clock::now();
+        game.engine().enterBackground();
+        game.engine().enterForeground();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 250ms) << "at minimise " << minimise;
+    }
+    EXPECT_EQ(threadsAndDescriptors(), waiting) << "Each minimise leaves threads or descriptors";
+    holder.send(SIGKILL);
+    EXPECT_EQ(holder.status(), 128 + SIGKILL);
+    ASSERT_TRUE(engine::replaceFile(file, stale.dump()));
+    const auto end = std::chrono::steady_clock::now() + 3s;
+    while (readBack(file).value("MyMultiLanguageID", 0) != 3 && std::chrono::steady_clock::now() < end) {
+        game.engine().catchUp(std::chrono::steady_clock::now());
+        std::this_thread::sleep_for(16ms);
+    }
+    EXPECT_EQ(readBack(file).value("MyMultiLanguageID", 0), 3) << "The choice is not stored after the game let go";
+    EXPECT_TRUE(comesBackTo(before)) << "The wait for the lock outlives the holder";
+}
+
+// However often a game that never lets go is waited for, one thread waits for it; and one who waits with that thread
+// still gets the lock as soon as the game lets go.
+TEST_F(SettingsFile, WaitsForAStoppedGameShareOneThreadThatStillWakesTheLastOne) {
+    const std::filesystem::path file = game.folder() / "shared.json";
+    const Cue holding;
+    const auto before = threadsAndDescriptors();
+    Alone holder([&] { return holdTheLock(file, holding, [] { raise(SIGSTOP); }); });
+    ASSERT_TRUE(holding.came(5s));
+    for (int wait = 0; wait < 3; ++wait) EXPECT_TRUE(engine::FileLock(file, 100ms).timedOut());
+    EXPECT_EQ(threadsAndDescriptors(), std::pair(before.first + 1, before.second + 1));
+    std::thread killer([&] {
+        std::this_thread::sleep_for(300ms);
+        holder.send(SIGKILL);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(engine::FileLock(file, 5s).timedOut());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    killer.join();
+    EXPECT_EQ(holder.status(), 128 + SIGKILL);
+    EXPECT_TRUE(comesBackTo(before));
 }
 
 TEST_F(SettingsFile, AStoreWaitsForAGameThatLetsGoWithinASecondAndBothKeepTheirKeys) {
@@ -268,10 +343,15 @@ TEST_F(SettingsFile, AStoreKeepsTheModeThatTheUserGaveTheFile) {
     const mode_t usual = umask(027);
     Settings(file).store("count", 1);
     EXPECT_EQ(modeOf(file), 0640) << "A new file takes the mode that the user's umask gives";
-    for (const mode_t mode : {0600, 0644, 0660}) {
-        chmod(file.c_str(), mode);
-        Settings(file).store("count", int(mode));
-        EXPECT_EQ(modeOf(file), mode);
+    // Its owner can always read and write it, for a file that the game cannot read is damaged at every start.
+    for (const auto& [given, kept] : std::vector<std::pair<mode_t, mode_t>>{
+             {0600, 0600}, {0644, 0644}, {0660, 0660}, {0000, 0600}, {0200, 0600}, {0444, 0644}}) {
+        SCOPED_TRACE(given);
+        chmod(file.c_str(), given);
+        Settings(file).store("count", int(given));
+        game.problems.clear();  // One that cannot be read is named as damaged as it is read.
+        EXPECT_EQ(modeOf(file), kept);
+        EXPECT_EQ(Settings(file).get<int>("count"), int(given));
     }
     umask(usual);
 }
