@@ -84,7 +84,11 @@ std::string awaitChild(pid_t child, std::chrono::duration<double> limit) {
     while (waitpid(child, &status, WNOHANG) == 0) {
         if (Clock::now() > deadline) {
             kill(child, SIGABRT);
-            std::this_thread::sleep_for(std::chrono::seconds(5));  // Time for the sanitizer to say where it was.
+            // Time for the sanitizer to say where it was.
+            const Clock::time_point patience = Clock::now() + std::chrono::seconds(5);
+            while (waitpid(child, &status, WNOHANG) == 0 && Clock::now() < patience) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
             kill(child, SIGKILL);
             waitpid(child, &status, 0);
             return "hang";
