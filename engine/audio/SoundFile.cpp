@@ -103,9 +103,30 @@ bool liesInFile(const FileBytes& file, const Chunk& chunk) {
     return chunk.body <= file.size() && chunk.size <= file.size() - chunk.body;
 }
 
+// Whether a list of texts holds each of its items whole, each a text that ends with its NUL, and nothing after the
+// last but the byte that pads an odd one. An item of odd size is followed by that byte, unless the next item starts
+// without it, as some writers leave it out. A list of more items than a file has chunks is not walked to its end.
+bool holdsItsTexts(const FileBytes& file, const Chunk& list) {
+    std::uint64_t at = 4;  // After the list's type.
+    for (int items = 0; items < kMostChunks && at + 8 <= list.size; ++items) {
+        const std::string header = bytesAt(file, list.body + at, 8);
+        if (header.empty()) return false;
+        const std::uint32_t size = lowFirst(header, 4, 4);
+        if (size == 0 || size > list.size - at - 8) return false;
+        if (bytesAt(file, list.body + at + 7 + size, 1) != std::string_view("\0", 1)) return false;
+        at += 8 + size;
+        if (size % 2 == 1 && !isChunkName(bytesAt(file, list.body + at, 4))) ++at;
+    }
+    return at >= list.size;
+}
+
 // A chunk that contradicts itself marks the file as damaged, though it is never passed on: a sampler chunk that
-// claims more loops of 24 bytes than it holds.
+// claims more loops of 24 bytes than it holds, a list too short for its type, or a list of texts whose items run
+// past it or have no NUL at their end.
 bool contradictsItself(const FileBytes& file, const Chunk& chunk) {
+    if (chunk.name == "LIST") {
+        return chunk.size < 4 || (bytesAt(file, chunk.body, 4) == "INFO" && !holdsItsTexts(file, chunk));
+    }
     if (chunk.name != "smpl") return false;
     const std::string fixed = bytesAt(file, chunk.body, 36);
     return chunk.size < 36 || fixed.empty() || 36 + 24 * std::uint64_t{lowFirst(fixed, 28, 4)} > chunk.size;
@@ -307,9 +328,20 @@ bool isFrameName(std::string_view name) {
                        [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
 }
 
+// Whether a text frame of UTF-16, after the byte that names its encoding, holds whole characters of two bytes. One
+// whose bytes are changed on the way, being unsynchronised, compressed or the like, is not looked into.
+bool textHoldsWholeCharacters(const FileBytes& file, std::uint64_t at, std::string_view frame, std::uint64_t size,
+                              bool wholeTagUnsynchronised) {
+    const bool plain = frame.size() == 6 || (!wholeTagUnsynchronised && frame[9] == 0);
+    if (frame[0] != 'T' || !plain || size == 0 || size % 2 == 1) return true;
+    const std::string encoding = bytesAt(file, at + frame.size(), 1);
+    return encoding != "\1" && encoding != "\2";
+}
+
 // Whether each frame of a tag at the start lies in the tag. The tag is cut off whole and no frame of it is passed on,
-// but one that claims more than the tag holds marks the file as damaged. The frames end at the padding, or at
-// anything else that is no frame; those that are unsynchronised in the tag as a whole, or compressed, are not walked.
+// but one that claims more than the tag holds, or a text that ends within a character, marks the file as damaged.
+// The frames end at the padding, or at anything else that is no frame; those that are unsynchronised in the tag as a
+// whole, or compressed, are not walked.
 bool holdsItsFrames(const FileBytes& file, std::uint64_t from, std::string_view header) {
     const int version = header[3];
     const auto flags = static_cast<unsigned char>(header[5]);
@@ -325,6 +357,7 @@ bool holdsItsFrames(const FileBytes& file, std::uint64_t from, std::string_view 
         at += size;
     }
     const std::uint64_t headerSize = version == 2 ? 6 : 10;
+    const bool wholeTagUnsynchronised = (flags & 0x80) != 0;
     for (int frames = 0; frames < kMostFrames && headerSize <= end - at; ++frames) {
         const std::string frame = bytesAt(file, at, headerSize);
         if (frame.empty()) return false;
@@ -333,13 +366,15 @@ bool holdsItsFrames(const FileBytes& file, std::uint64_t from, std::string_view 
         const std::uint64_t size = version == 2   ? highFirst(frame, 3, 3)
                                    : version == 3 ? highFirst(frame, 4, 4)
                                                   : syncSafe(frame, 4).value_or(highFirst(frame, 4, 4));
-        if (size > end - at - headerSize) return false;
+        if (size > end - at - headerSize || !textHoldsWholeCharacters(file, at, frame, size, wholeTagUnsynchronised)) {
+            return false;
+        }
         at += headerSize + size;
     }
     return true;
 }
 
-// Cuts the tags off the start. False if one, or a frame of it, does not lie in the file.
+// Cuts the tags off the start. False if one, or a frame of it, does not lie in the file, or a frame is damaged.
 bool cutLeadingTags(const FileBytes& file, Range& audio) {
     for (int tags = 0; tags < kMostTags; ++tags) {
         const std::string header = bytesAt(file, audio.from, 10);
@@ -457,7 +492,7 @@ std::optional<std::uint64_t> firstFrame(const FileBytes& file, const Range& audi
 
 SoundView checkedMp3(const FileBytes& file) {
     Range audio{0, file.size()};
-    if (!cutLeadingTags(file, audio)) return damaged("a tag at the start that runs past the end");
+    if (!cutLeadingTags(file, audio)) return damaged("a tag at the start that runs past the end or is damaged within");
     if (!cutTrailingTags(file, audio)) return damaged("a tag at the end whose size lies");
     const std::optional<std::uint64_t> first = firstFrame(file, audio);
     if (!first) return damaged("no frames of MPEG audio");

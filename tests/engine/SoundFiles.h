@@ -7,6 +7,7 @@
 #include <fstream>
 #include <numeric>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Sound files written byte by byte, whole or damaged in just one way.
@@ -114,10 +115,17 @@ inline std::string lastVersionTagOf(const std::string& frames) {
     return "ID3" + std::string("\4\0\x10", 3) + size + frames + "3DI" + std::string("\4\0\x10", 3) + size;
 }
 
-inline std::string titleFrame(const std::string& title, bool syncSafeSize = false) {
-    const std::string body = std::string(1, '\0') + title;
-    return "TIT2" + (syncSafeSize ? syncSafe(body.size()) : highFirst(body.size(), 4)) + std::string(2, '\0') + body;
+// A text frame of a tag at the start, whose text is given after the byte that names its encoding.
+inline std::string textFrame(const std::string& name, const std::string& text, bool syncSafeSize = false) {
+    return name + (syncSafeSize ? syncSafe(text.size()) : highFirst(text.size(), 4)) + std::string(2, '\0') + text;
 }
+
+inline std::string titleFrame(const std::string& title, bool syncSafeSize = false) {
+    return textFrame("TIT2", std::string(1, '\0') + title, syncSafeSize);
+}
+
+// "Tovi" in UTF-16 after its byte-order mark, low byte first, as a text frame's encoding 1 gives it.
+inline const std::string kWideTovi("\1\xff\xfeT\0o\0v\0i\0", 11);
 
 // The tag of the first version, at the very end.
 inline std::string oldTag() { return "TAG" + std::string("Tovi's song") + std::string(128 - 3 - 11, ' '); }
@@ -145,8 +153,18 @@ inline std::string contentsOf(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(whole), {}};
 }
 
-// A tag of 60 bytes, as its last version but one writes it, whose one frame is a title that claims 2 GB.
-inline std::string titleClaiming2Gb() {
-    return "ID3" + std::string("\3\0\0", 3) + highFirst(50, 4) + "TIT2" + highFirst(0x80000000, 4) +
-           std::string(2, '\0') + std::string(1, '\0') + std::string(39, 'T');
+// A tag of 60 bytes, as its last version but one writes it, whose one frame is a text that claims this many bytes.
+inline std::string textClaiming(std::uint32_t size, const std::string& name = "TIT2",
+                                const std::string& text = std::string(1, '\0')) {
+    const std::string held = text + std::string(40 - text.size(), 'T');
+    return "ID3" + std::string("\3\0\0", 3) + highFirst(50, 4) + name + highFirst(size, 4) + std::string(2, '\0') +
+           held;
+}
+
+// A list of texts as a wave file names its parts, each item padded to an even size.
+inline std::string infoList(const std::vector<std::pair<std::string, std::string>>& items, bool padded = true) {
+    std::string list = "INFO";
+    for (const auto& [name, text] : items)
+        list += waveChunk(name, text) + std::string(padded ? text.size() % 2 : 0, '\0');
+    return waveChunk("LIST", list);
 }

@@ -260,7 +260,8 @@ std::string howItEnded(int status) {
 TEST_F(BadInput, AMissingOrDamagedSoundIsNamedOnceAndSilent) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const std::string cutShort = contentsOf(game.assetFolder / "Shower.mp3").substr(0, 50);
-    const std::vector<std::pair<std::string, std::optional<std::string>>> sounds{
+    const std::string tune = contentsOf(game.assetFolder / "level screen.mp3");
+    std::vector<std::pair<std::string, std::optional<std::string>>> sounds{
         {"absent.mp3", std::nullopt},
         {"empty.mp3", ""},
         {"cut short.mp3", cutShort},
@@ -281,8 +282,23 @@ TEST_F(BadInput, AMissingOrDamagedSoundIsNamedOnceAndSilent) {
         {"a long name.aiff", aiff({claimingAll("NAME"), aiffFormat(1), kAiffSound})},
         {"a long author.aiff", aiff({claimingAll("AUTH"), aiffFormat(1), kAiffSound})},
         {"a long copyright.aiff", aiff({claimingAll("(c) "), aiffFormat(1), kAiffSound})},
-        {"a long title.mp3", titleClaiming2Gb() + contentsOf(game.assetFolder / "level screen.mp3")},
+        {"a long title.mp3", textClaiming(0x80000000) + tune},
+        {"a list of 3 bytes.wav", wave({waveFormat(1), waveChunk("LIST", "INF") + '\0', kWaveSound})},
+        {"a name without its end.wav", wave({waveFormat(1), infoList({{"INAM", "Tovi"}}), kWaveSound})},
+        {"a name without its end after the sound.wav", wave({waveFormat(1), kWaveSound, infoList({{"INAM", "Tovi"}})})},
+        {"a name longer than its list.wav",
+         wave({waveFormat(1), waveChunk("LIST", "INFO" + std::string("INAM") + lowFirst(8, 4) + "To"), kWaveSound})},
+        {"half a character.mp3", tagOf(textFrame("TIT2", kWideTovi.substr(0, 10))) + tune},
+        {"half a character high byte first.mp3", tagOf(textFrame("TIT2", "\2Velmorine")) + tune},
     };
+    // Each text that the library read, in each encoding that it turned, claiming 2 kB past the tag.
+    for (const char* frame : {"TIT2", "TPE1", "TALB", "TCOP"}) {
+        for (const std::string& text : {std::string(1, '\0') + "Tovi", kWideTovi}) {
+            const std::string name =
+                frame + std::string(text[0] == 0 ? " of Latin-1" : " of UTF-16") + " past its tag.mp3";
+            sounds.emplace_back(name, textClaiming(40 + 2000, frame, text) + tune);
+        }
+    }
     for (const auto& [name, contents] : sounds) {
         if (contents) writeAsset(name, *contents);
         for (const auto& [way, play] : kWays) {
@@ -303,6 +319,7 @@ TEST_F(BadInput, AMissingOrDamagedSoundIsNamedOnceAndSilent) {
 
 // A sound that the game never ships but which is whole: each plays, and is heard, as music and as an effect.
 TEST_F(BadInput, AnUnusualSoundIsHeard) {
+    using namespace std::string_literals;
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const std::string tune = contentsOf(game.assetFolder / "level screen.mp3");
     const std::string sound = waveChunk("data", squareWave(2));
@@ -311,12 +328,21 @@ TEST_F(BadInput, AnUnusualSoundIsHeard) {
         {"long title.mp3", tagOf(titleFrame(std::string(5000, 'T'))) + tune},
         {"last version's tag.mp3", lastVersionTagOf(titleFrame("Tovi", true)) + tune},
         {"two tags.mp3", tagOf(titleFrame("Tovi")) + tagOf(titleFrame("Tovi")) + tune},
+        {"wide title.mp3",
+         tagOf(textFrame("TIT2", kWideTovi + std::string(2, '\0')) + textFrame("TPE1", kWideTovi)) + tune},
+        {"wide title high byte first.mp3",
+         lastVersionTagOf(textFrame("TIT2", std::string("\2\0T\0o\0v\0i", 9), true)) + tune},
         {"old tag at the end.mp3", tune + oldTag()},
         {"tags at the end.mp3", tune + apeTag() + oldTag()},
         {"unknown chunk.wav", wave({waveChunk("tovi", "kitten"), waveFormat(1, 16), sound})},
         {"padded odd chunk.wav", wave({waveChunk("note", "odd") + '\0', waveFormat(1, 16), sound})},
         {"unpadded odd chunk.wav", wave({waveChunk("note", "odd"), waveFormat(1, 16), sound})},
         {"one loop.wav", wave({waveFormat(1, 16), oneLoop, sound, waveChunk("LIST", "INFO")})},
+        {"named.wav", wave({waveFormat(1, 16), infoList({{"INAM", "Tovi's song\0"s}, {"IART", "Tovi\0"s}}), sound,
+                            infoList({{"ICMT", "Hi\0"s}, {"ISFT", "Tovi\0"s}})})},
+        {"named unpadded.wav",
+         wave({waveFormat(1, 16), infoList({{"IART", "Tovi\0"s}, {"ICMT", "Hi\0"s}}, false), sound})},
+        {"another list.wav", wave({waveFormat(1, 16), waveChunk("LIST", "adtl"), sound})},
         {"24 bits.wav", wave({waveFormat(1, 24), waveChunk("data", squareWave(3))})},
         {"floats.wav", wave({waveFormat(3, 32), waveChunk("data", squareWave(4, true))})},
         {"extensible.wav", wave({extensibleFormat(16), sound})},

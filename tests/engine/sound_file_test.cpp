@@ -69,7 +69,7 @@ TEST(SoundFile, AnMp3WhoseTagsLieAboutTheirSizesIsDamaged) {
     apeClaimingMore.replace(apeClaimingMore.size() - 32 + 12, 4, lowFirst(1 << 20, 4));
     std::string lyricsClaimingMore = "LYRICSBEGIN" + std::string("IND00003110") + "999999" + "LYRICS200";
     for (const std::string& file : {
-             titleClaiming2Gb() + audio,
+             textClaiming(0x80000000) + audio,
              tagOf(titleFrame("Tovi")).substr(0, 15),
              "ID3" + std::string("\3\0\0", 3) + syncSafe(5000) + audio,
              audio + apeClaimingMore,
@@ -92,7 +92,7 @@ TEST(SoundFile, AWaveIsViewedAsItsFormatAndItsWholeFrames) {
     const std::string cutShort = "data" + lowFirst(8000, 4) + frames + "SS";  // Half a frame more than 1000.
     const std::string oneLoop = waveChunk("smpl", std::string(28, '\0') + lowFirst(1, 4) + std::string(4 + 24, '\0'));
     for (const std::string& file : {
-             wave({waveChunk("LIST", "INFOINAM"), waveChunk("fmt ", format + "xx"), oneLoop, cutShort}),
+             wave({infoList({{"INAM", std::string("Tovi", 5)}}), waveChunk("fmt ", format + "xx"), oneLoop, cutShort}),
              wave({waveChunk("fact", "odd"), waveChunk("fmt ", format), waveChunk("data", frames), oneLoop}),
          }) {
         const Viewed viewed = viewOf(file);
