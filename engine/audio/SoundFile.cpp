@@ -83,6 +83,10 @@ public:
     }
 
     bool atEnd() const { return at_ >= file_.size(); }
+    bool readsHighFirst() const { return highFirst_; }
+
+    // Counts an item of a chunk, such as a text of a list, as one more chunk walked. False once there are too many.
+    bool countItem() { return ++walked_ <= kMostChunks; }
 
 private:
     std::optional<Chunk> chunkAt(std::uint64_t at) const {
@@ -105,10 +109,11 @@ bool liesInFile(const FileBytes& file, const Chunk& chunk) {
 
 // Whether a list of texts holds each of its items whole, each a text that ends with its NUL, and nothing after the
 // last but the byte that pads an odd one. An item of odd size is followed by that byte, unless the next item starts
-// without it, as some writers leave it out. A list of more items than a file has chunks is not walked to its end.
-bool holdsItsTexts(const FileBytes& file, const Chunk& list) {
+// without it, as some writers leave it out. Its items count as chunks of the file, whose walk they may end.
+bool holdsItsTexts(const FileBytes& file, const Chunk& list, ChunkWalk& walk) {
     std::uint64_t at = 4;  // After the list's type.
-    for (int items = 0; items < kMostChunks && at + 8 <= list.size; ++items) {
+    while (at + 8 <= list.size) {
+        if (!walk.countItem()) return false;
         const std::string header = bytesAt(file, list.body + at, 8);
         if (header.empty()) return false;
         const std::uint32_t size = lowFirst(header, 4, 4);
@@ -121,11 +126,11 @@ bool holdsItsTexts(const FileBytes& file, const Chunk& list) {
 }
 
 // A chunk that contradicts itself marks the file as damaged, though it is never passed on: a sampler chunk that
-// claims more loops of 24 bytes than it holds, a list too short for its type, or a list of texts whose items run
+// claims more loops of 24 bytes than it holds, or a wave's list too short for its type, or of texts whose items run
 // past it or have no NUL at their end.
-bool contradictsItself(const FileBytes& file, const Chunk& chunk) {
-    if (chunk.name == "LIST") {
-        return chunk.size < 4 || (bytesAt(file, chunk.body, 4) == "INFO" && !holdsItsTexts(file, chunk));
+bool contradictsItself(const FileBytes& file, const Chunk& chunk, ChunkWalk& walk) {
+    if (chunk.name == "LIST" && !walk.readsHighFirst()) {
+        return chunk.size < 4 || (bytesAt(file, chunk.body, 4) == "INFO" && !holdsItsTexts(file, chunk, walk));
     }
     if (chunk.name != "smpl") return false;
     const std::string fixed = bytesAt(file, chunk.body, 36);
@@ -137,7 +142,7 @@ bool contradictsItself(const FileBytes& file, const Chunk& chunk) {
 std::optional<std::string> problemAfterTheSound(const FileBytes& file, ChunkWalk& walk, std::string_view format) {
     while (const std::optional<Chunk> chunk = walk.next()) {
         if (chunk->name == format) return "a second format";
-        if (liesInFile(file, *chunk) && contradictsItself(file, *chunk)) return "a chunk that contradicts itself";
+        if (liesInFile(file, *chunk) && contradictsItself(file, *chunk, walk)) return "a chunk that contradicts itself";
     }
     return std::nullopt;
 }
@@ -213,7 +218,7 @@ SoundView checkedWave(const FileBytes& file) {
             return problem ? damaged(*problem) : waveOf(*sound);
         }
         if (!liesInFile(file, *chunk)) return damaged("a chunk that runs past the end");
-        if (contradictsItself(file, *chunk)) return damaged("a chunk that contradicts itself");
+        if (contradictsItself(file, *chunk, walk)) return damaged("a chunk that contradicts itself");
         if (chunk->name == "fmt " && sound) return damaged("a second format");
         if (chunk->name != "fmt ") continue;
         const std::string format = bytesAt(file, chunk->body, std::min<std::uint64_t>(chunk->size, 40));

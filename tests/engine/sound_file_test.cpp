@@ -101,13 +101,16 @@ TEST(SoundFile, AWaveIsViewedAsItsFormatAndItsWholeFrames) {
     }
 }
 
-// A walk that ran through all of a large file of empty chunks took a second.
+// A walk that ran through all of a large file of empty chunks took a second. The texts of lists count as chunks.
 TEST(SoundFile, AWaveWhoseChunksLeadNowhereIsDamaged) {
     std::string zeros = wave({});
     zeros.resize(20 << 20);
     std::string empties = wave({});
     for (int chunk = 0; chunk < 1000; ++chunk) empties += waveChunk("JUNK", "");
-    for (const std::string& file : {zeros, empties + waveFormat(1) + kWaveSound}) {
+    const std::string manyTexts =
+        infoList(std::vector(64, std::pair<std::string, std::string>("INAM", std::string("Tovi", 5))));
+    for (const std::string& file :
+         {zeros, empties + waveFormat(1) + kWaveSound, wave({waveFormat(1), manyTexts, kWaveSound})}) {
         EXPECT_EQ(viewOf(file).view.kind, SoundView::Kind::Damaged);
     }
 }
